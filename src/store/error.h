@@ -1,0 +1,44 @@
+#pragma once
+// Errors of the table store. The numbers are the ones the error handler and its boxes know;
+// numbers of our own start at 2001 and are listed in docs/architecture.md.
+#include <QString>
+#include <functional>
+#include <source_location>
+
+namespace store {
+
+enum errnum : int {
+    err_nofile = 1,            // file (table or container) does not exist
+    err_inuse = 3,             // file is in use (by another set of this program)
+    err_fileinuse = 108,       // file is in use by another user
+    err_recinuse = 109,        // record is in use by another user (database busy)
+    err_notexclusive = 110,    // file must be opened exclusively
+    err_recnotlocked = 130,    // record is not locked
+    err_denied = 1705,         // file access is denied
+    err_sql = 2001,            // a statement failed
+    err_corrupt = 2002,        // the database file is damaged
+    err_full = 2003,           // the disk is full
+    err_noorder = 2004,        // no such index order
+    err_notopen = 2005,        // the table is not open in this set
+    err_badfile = 2006,        // a file is not a table of ours (update file, free table)
+};
+
+struct error {
+    int number = 0;
+    QString message;
+    QString statement;          // the failing statement's text
+    QString table;              // the table the statement worked on, "" when none
+    qint64 recno = 0;           // the record it worked on, 0 when none
+    std::source_location where; // the caller's line
+};
+
+// The handler decides what happens after a failure. Returning true runs the failed statement
+// again (a lock conflict the user wants to retry); false lets the call fail.
+using errorhandler = std::function<bool(const error&)>;
+void seterrorhandler(errorhandler h);
+// Hands an error to the installed handler; false when none is installed or it declines.
+bool report(const error& e);
+// The last error any set reported, for callers that want to say what went wrong.
+const error& lasterror();
+
+} // namespace store

@@ -1,0 +1,53 @@
+#pragma once
+// The tables of the database as data/schema.txt declares them.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace store {
+
+enum class ftype { padded, text, memo, integer, real, date, logical };
+
+struct field {
+    QString name;
+    ftype type = ftype::text;
+    int width = 0;
+    int decimals = 0;
+};
+
+struct order {
+    QString name;
+    QString key;  // the expression a seek compares with
+    QString sort; // the ORDER BY it gives (recno appended)
+};
+
+struct tabledef {
+    QString name;
+    std::vector<field> fields;
+    std::vector<order> orders;
+    QStringList indexes; // further indexes: column lists
+
+    const field* findfield(QStringView name) const;
+    const order* findorder(QStringView name) const;
+    // CREATE TABLE for this table under another name and schema, e.g. a free table.
+    QString createsql(const QString& schema, const QString& as) const;
+    QString createsql() const { return createsql(QStringLiteral("main"), name); }
+    QString indexname(const order& o) const { return name + QLatin1Char('_') + o.name; }
+    QString createindexsql(const order& o, const QString& schema = QStringLiteral("main")) const;
+    QStringList createallsql() const; // table and every index
+};
+
+// Every table of the container, in declaration order.
+const std::vector<tabledef>& tables();
+const tabledef* table(QStringView name);
+
+// Parses schema text; returns false and a message on the first bad line.
+bool parseschema(const QString& text, std::vector<tabledef>& out, QString* problem);
+
+// A value as the field stores it: padded or cut text, rounded numbers, ISO dates, 0/1.
+QVariant normalize(const field& f, const QVariant& v);
+// Text padded with blanks (or cut) to width: the form in which keys compare.
+QString pad(const QString& s, int width);
+
+} // namespace store

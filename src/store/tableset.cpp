@@ -1,0 +1,567 @@
+#include "tableset.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace store {
+
+namespace {
+
+// How many sets of this process hold each lock file: tells "in use" (3) from "in use by another
+// user" (108) when an open is refused.
+QHash<QString, int>& holders()
+{
+    static QHash<QString, int> h;
+    return h;
+}
+
+int sqlitenumber(const QSqlError& e)
+{
+    const int code = e.nativeErrorCode().toInt() & 0xff;
+    switch (code) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return err_recinuse;
+    case 3:  // SQLITE_PERM
+    case 8:  // SQLITE_READONLY
+    case 23: // SQLITE_AUTH
+        return err_denied;
+    case 14: // SQLITE_CANTOPEN
+        return err_nofile;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return err_corrupt;
+    case 13: // SQLITE_FULL
+        return err_full;
+    default:
+        break;
+    }
+    if (e.databaseText().contains(QLatin1String("no such table")))
+        return err_nofile;
+    return err_sql;
+}
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+} // namespace
+
+QString freetablename(const QString& path) { return QFileInfo(path).completeBaseName(); }
+
+tableset::tableset(const QString& folder, here loc) : m_folder(folder)
+{
+    static std::atomic<int> serial{0};
+    m_name = QStringLiteral("ploomset%1").arg(++serial);
+    if (!m_folder.isEmpty() && !m_folder.endsWith(QLatin1Char('/')))
+        m_folder += QLatin1Char('/');
+    for (;;) {
+        if (!QFileInfo::exists(containerpath())) {
+            if (fail(err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), {}, {}, loc))
+                continue;
+            return;
+        }
+        break;
+    }
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_db.setDatabaseName(containerpath());
+    // SQLite's own locking guards writes; wait a little before a conflict is reported.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+    if (!m_db.open()) {
+        fail(sqlitenumber(m_db.lastError()), m_db.lastError().text(), {}, {}, loc);
+        return;
+    }
+    QSqlQuery q(m_db);
+    // A rollback journal works on shared folders too; FULL makes a commit survive a power cut.
+    q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM main.sqlite_master"))) {
+        fail(sqlitenumber(q.lastError()), q.lastError().text(), q.lastQuery(), {}, loc);
+        m_db.close();
+        return;
+    }
+    makeviews();
+}
+
+tableset::~tableset()
+{
+    if (m_depth > 0) {
+        m_depth = 1;
+        rollback();
+    }
+    closeall();
+    if (m_db.isValid())
+        m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void tableset::makeviews()
+{
+    QSqlQuery q(m_db);
+    for (const auto& t : tables()) {
+        q.prepare(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type='table' AND name=?"));
+        q.addBindValue(t.name);
+        if (!q.exec() || !q.next() || q.value(0).toInt() == 0)
+            continue;
+        q.exec(QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS %1 AS SELECT * FROM main.%1 WHERE deleted = 0")
+                   .arg(quoted(t.name)));
+    }
+}
+
+bool tableset::fail(int number, const QString& message, const QString& statement, const QString& table, here loc)
+{
+    return report(error{number, message, statement, table, 0, loc});
+}
+
+bool tableset::run(QSqlQuery& q, const QString& sql, const QVariantList& binds, const QString& table, qint64 recno,
+                   here loc)
+{
+    if (!valid()) {
+        report(error{err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), sql, table, recno, loc});
+        return false;
+    }
+    for (;;) {
+        bool ok = q.prepare(sql);
+        if (ok) {
+            for (const auto& b : binds)
+                q.addBindValue(b);
+            ok = q.exec();
+        }
+        if (ok)
+            return true;
+        const QSqlError e = q.lastError();
+        const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        if (!report(error{sqlitenumber(e), text, sql, table, recno, loc}))
+            return false;
+    }
+}
+
+bool tableset::isexclusive(const QString& table) const
+{
+    auto it = m_locks.constFind(table);
+    return it != m_locks.constEnd() && it->exclusive;
+}
+
+bool tableset::open(const QString& table, mode m, here loc)
+{
+    const bool wantx = m == exclusive;
+    const QString stmt = QStringLiteral("USE %1%2").arg(table, wantx ? QStringLiteral(" EXCLUSIVE") : QString());
+    for (;;) {
+        if (!valid()) {
+            fail(err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), stmt, table, loc);
+            return false;
+        }
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type='table' AND name=?"));
+        q.addBindValue(table);
+        if (!q.exec() || !q.next() || q.value(0).toInt() == 0) {
+            if (fail(err_nofile, QStringLiteral("File '%1.dbf' does not exist.").arg(table), stmt, table, loc))
+                continue;
+            return false;
+        }
+        auto it = m_locks.find(table);
+        if (it != m_locks.end() && (it->exclusive || !wantx))
+            return true;
+
+        const QString path = m_folder + table + QStringLiteral(".lck");
+        int fd = it != m_locks.end() ? it->fd : ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (fail(err_denied, QStringLiteral("File access is denied."), stmt, table, loc))
+                continue;
+            return false;
+        }
+        if (::flock(fd, (wantx ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+            const bool ours = holders().value(path) > (it != m_locks.end() ? 1 : 0);
+            if (it == m_locks.end())
+                ::close(fd);
+            const int num = ours ? err_inuse : err_fileinuse;
+            const QString msg = ours ? QStringLiteral("File is in use.") : QStringLiteral("File is in use by another user.");
+            if (fail(num, msg, stmt, table, loc))
+                continue;
+            return false;
+        }
+        if (it == m_locks.end()) {
+            m_locks.insert(table, lock{fd, wantx});
+            ++holders()[path];
+        } else {
+            it->exclusive = true;
+        }
+        return true;
+    }
+}
+
+void tableset::close(const QString& table)
+{
+    auto it = m_locks.find(table);
+    if (it == m_locks.end())
+        return;
+    ::flock(it->fd, LOCK_UN);
+    ::close(it->fd);
+    const QString path = m_folder + table + QStringLiteral(".lck");
+    if (--holders()[path] <= 0)
+        holders().remove(path);
+    m_locks.erase(it);
+}
+
+void tableset::closeall()
+{
+    const QStringList names = m_locks.keys();
+    for (const auto& n : names)
+        close(n);
+}
+
+bool tableset::needopen(const QString& table, bool excl, here loc)
+{
+    const QString stmt = excl ? QStringLiteral("(needs %1 open exclusively)").arg(table) : QString();
+    if (!isopen(table)) {
+        fail(err_notopen, QStringLiteral("Table '%1' is not open.").arg(table), stmt, table, loc);
+        return false;
+    }
+    if (excl && !isexclusive(table)) {
+        fail(err_notexclusive, QStringLiteral("File must be opened exclusively."), stmt, table, loc);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<row>> tableset::select(const QString& sql, const QVariantList& binds, here loc)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!run(q, sql, binds, {}, 0, loc))
+        return std::nullopt;
+    std::vector<row> out;
+    const QSqlRecord rec = q.record();
+    const int n = rec.count();
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        names << rec.fieldName(i);
+    while (q.next()) {
+        row r;
+        for (int i = 0; i < n; ++i)
+            r.insert(names[i], q.value(i));
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::optional<row> tableset::selectone(const QString& sql, const QVariantList& binds, here loc)
+{
+    auto rows = select(sql, binds, loc);
+    if (!rows)
+        return std::nullopt;
+    return rows->empty() ? row{} : rows->front();
+}
+
+std::optional<QVariant> tableset::scalar(const QString& sql, const QVariantList& binds, here loc)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!run(q, sql, binds, {}, 0, loc))
+        return std::nullopt;
+    return q.next() ? q.value(0) : QVariant();
+}
+
+row tableset::fetch(const QString& table, qint64 recno, here loc)
+{
+    if (!store::table(table))
+        return {};
+    auto r = selectone(QStringLiteral("SELECT * FROM %1 WHERE recno = ?").arg(quoted(table)), {recno}, loc);
+    return r ? *r : row{};
+}
+
+QString tableset::orderby(const QString& table, const QString& order)
+{
+    const tabledef* t = store::table(table);
+    const struct order* o = t ? t->findorder(order) : nullptr;
+    return o ? QStringLiteral("ORDER BY %1, recno").arg(o->sort) : QString();
+}
+
+qint64 tableset::seek(const QString& table, const QString& order, const QVariant& key, bool* found, here loc)
+{
+    if (found)
+        *found = false;
+    const tabledef* t = store::table(table);
+    const struct order* o = t ? t->findorder(order) : nullptr;
+    if (!o) {
+        fail(err_noorder, QStringLiteral("Index tag '%1' is not found.").arg(order), {}, table, loc);
+        return -1;
+    }
+    const bool numeric = key.typeId() == QMetaType::Int || key.typeId() == QMetaType::LongLong ||
+                         key.typeId() == QMetaType::Double;
+    const QString sql = QStringLiteral("SELECT recno, (%1) AS k FROM %2 WHERE (%1) >= ? ORDER BY %3, recno LIMIT 1")
+                            .arg(o->key, quoted(table), o->sort);
+    auto r = selectone(sql, {key}, loc);
+    if (!r)
+        return -1;
+    if (r->isEmpty())
+        return 0;
+    const bool hit = numeric ? r->value(QStringLiteral("k")).toDouble() == key.toDouble()
+                             : r->value(QStringLiteral("k")).toString().startsWith(key.toString());
+    if (found)
+        *found = hit;
+    if (!hit && !m_nearest)
+        return 0;
+    return r->value(QStringLiteral("recno")).toLongLong();
+}
+
+qint64 tableset::append(const QString& table, const row& values, here loc)
+{
+    if (!needopen(table, false, loc))
+        return 0;
+    const tabledef* t = store::table(table);
+    QStringList cols, marks;
+    QVariantList binds;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const field* f = t ? t->findfield(it.key()) : nullptr;
+        if (!f) {
+            fail(err_sql, QStringLiteral("Field '%1' does not exist in %2.").arg(it.key(), table), {}, table, loc);
+            return 0;
+        }
+        cols << quoted(f->name);
+        marks << QStringLiteral("?");
+        binds << normalize(*f, it.value());
+    }
+    // Padded fields left out still get their blanks from the column defaults.
+    const QString sql = cols.isEmpty()
+                            ? QStringLiteral("INSERT INTO main.%1 DEFAULT VALUES").arg(quoted(table))
+                            : QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                                  .arg(quoted(table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    QSqlQuery q(m_db);
+    if (!run(q, sql, binds, table, 0, loc))
+        return 0;
+    return q.lastInsertId().toLongLong();
+}
+
+bool tableset::update(const QString& table, qint64 recno, const row& values, here loc)
+{
+    if (!needopen(table, false, loc))
+        return false;
+    const tabledef* t = store::table(table);
+    QStringList sets;
+    QVariantList binds;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const field* f = t ? t->findfield(it.key()) : nullptr;
+        if (!f) {
+            fail(err_sql, QStringLiteral("Field '%1' does not exist in %2.").arg(it.key(), table), {}, table, loc);
+            return false;
+        }
+        sets << quoted(f->name) + QStringLiteral(" = ?");
+        binds << normalize(*f, it.value());
+    }
+    if (sets.isEmpty())
+        return true;
+    binds << recno;
+    QSqlQuery q(m_db);
+    return run(q, QStringLiteral("UPDATE main.%1 SET %2 WHERE recno = ? AND deleted = 0").arg(quoted(table), sets.join(QStringLiteral(", "))),
+               binds, table, recno, loc);
+}
+
+bool tableset::mark(const QString& table, qint64 recno, here loc)
+{
+    if (!needopen(table, false, loc))
+        return false;
+    QSqlQuery q(m_db);
+    return run(q, QStringLiteral("UPDATE main.%1 SET deleted = 1 WHERE recno = ?").arg(quoted(table)), {recno}, table,
+               recno, loc);
+}
+
+bool tableset::markwhere(const QString& table, const QString& where, const QVariantList& binds, here loc)
+{
+    if (!needopen(table, false, loc))
+        return false;
+    QSqlQuery q(m_db);
+    return run(q, QStringLiteral("UPDATE main.%1 SET deleted = 1 WHERE deleted = 0 AND (%2)").arg(quoted(table), where),
+               binds, table, 0, loc);
+}
+
+bool tableset::exec(const QString& sql, const QVariantList& binds, here loc)
+{
+    QSqlQuery q(m_db);
+    return run(q, sql, binds, {}, 0, loc);
+}
+
+bool tableset::hasorder(const QString& table, const QString& order)
+{
+    const tabledef* t = store::table(table);
+    const struct order* o = t ? t->findorder(order) : nullptr;
+    if (!o)
+        return false;
+    auto n = scalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type='index' AND name=?"),
+                    {t->indexname(*o)});
+    return n && n->toInt() > 0;
+}
+
+bool tableset::createorder(const QString& table, const QString& order, here loc)
+{
+    if (!needopen(table, true, loc))
+        return false;
+    const tabledef* t = store::table(table);
+    const struct order* o = t ? t->findorder(order) : nullptr;
+    if (!o) {
+        fail(err_noorder, QStringLiteral("Index tag '%1' is not found.").arg(order), {}, table, loc);
+        return false;
+    }
+    return exec(t->createindexsql(*o), {}, loc);
+}
+
+bool tableset::reindex(const QString& table, here loc)
+{
+    if (!needopen(table, true, loc))
+        return false;
+    const tabledef* t = store::table(table);
+    if (t)
+        for (const auto& o : t->orders)
+            if (!hasorder(table, o.name) && !exec(t->createindexsql(o), {}, loc))
+                return false;
+    return exec(QStringLiteral("REINDEX main.%1").arg(quoted(table)), {}, loc);
+}
+
+bool tableset::pack(const QString& table, here loc)
+{
+    if (!needopen(table, true, loc))
+        return false;
+    if (!begin(loc))
+        return false;
+    if (!exec(QStringLiteral("DELETE FROM main.%1 WHERE deleted <> 0").arg(quoted(table)), {}, loc) ||
+        !reindex(table, loc)) {
+        rollback();
+        return false;
+    }
+    return commit(loc);
+}
+
+bool tableset::begin(here loc)
+{
+    if (m_depth > 0) {
+        ++m_depth;
+        return true;
+    }
+    // IMMEDIATE takes the write lock now, so that read-raise-store sequences cannot interleave.
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"), {}, loc))
+        return false;
+    m_depth = 1;
+    m_failed = false;
+    return true;
+}
+
+bool tableset::commit(here loc)
+{
+    if (m_depth == 0)
+        return false;
+    if (--m_depth > 0)
+        return !m_failed;
+    if (m_failed) {
+        exec(QStringLiteral("ROLLBACK"), {}, loc);
+        m_failed = false;
+        return false;
+    }
+    if (!exec(QStringLiteral("COMMIT"), {}, loc)) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
+}
+
+void tableset::rollback()
+{
+    if (m_depth == 0)
+        return;
+    m_failed = true;
+    if (--m_depth == 0) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        m_failed = false;
+    }
+}
+
+bool tableset::attach(const QString& path, const QString& alias, here loc)
+{
+    if (!QFileInfo::exists(path)) {
+        fail(err_nofile, QStringLiteral("File '%1' does not exist.").arg(path), {}, {}, loc);
+        return false;
+    }
+    return exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)), {path}, loc);
+}
+
+void tableset::detach(const QString& alias)
+{
+    QSqlQuery(m_db).exec(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)));
+}
+
+bool tableset::copyto(const QString& table, const QString& path, here loc)
+{
+    const tabledef* t = store::table(table);
+    if (!t) {
+        fail(err_nofile, QStringLiteral("File '%1.dbf' does not exist.").arg(table), {}, table, loc);
+        return false;
+    }
+    QFile::remove(path);
+    const QString alias = QStringLiteral("ft_") + m_name;
+    if (!exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)), {path}, loc))
+        return false;
+    const QString name = freetablename(path);
+    const bool ok = exec(t->createsql(quoted(alias), name), {}, loc) &&
+                    exec(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%3 WHERE deleted = 0")
+                             .arg(quoted(alias), quoted(name), quoted(table)),
+                         {}, loc);
+    detach(alias);
+    return ok;
+}
+
+bool tableset::queryto(const QString& path, const QString& sql, const QVariantList& binds, here loc)
+{
+    QFile::remove(path);
+    const QString alias = QStringLiteral("ft_") + m_name;
+    if (!exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)), {path}, loc))
+        return false;
+    const bool ok =
+        exec(QStringLiteral("CREATE TABLE %1.%2 AS %3").arg(quoted(alias), quoted(freetablename(path)), sql), binds, loc);
+    detach(alias);
+    return ok;
+}
+
+bool tableset::intotemp(const QString& name, const QString& sql, const QVariantList& binds, here loc)
+{
+    return exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(name)), {}, loc) &&
+           exec(QStringLiteral("CREATE TEMP TABLE %1 AS %2").arg(quoted(name), sql), binds, loc);
+}
+
+bool createcontainer(const QString& path, QString* problem)
+{
+    if (QFileInfo::exists(path)) {
+        if (problem)
+            *problem = QStringLiteral("%1 already exists").arg(path);
+        return false;
+    }
+    const QString name = QStringLiteral("ploomcreate");
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        ok = ok && q.exec(QStringLiteral("BEGIN"));
+        for (const auto& t : tables())
+            for (const auto& sql : t.createallsql())
+                if (ok && !q.exec(sql))
+                    ok = false;
+        ok = ok && q.exec(QStringLiteral("COMMIT"));
+        if (!ok && problem)
+            *problem = q.lastError().text() + QStringLiteral(" in ") + q.lastQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+} // namespace store

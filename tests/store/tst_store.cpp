@@ -1,0 +1,447 @@
+#include "fixture.h"
+#include "store/records.h"
+#include "store/decimal.h"
+
+#include <QProcess>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <csignal>
+#include <thread>
+
+using store::row;
+using store::tableset;
+
+namespace {
+QString exe;
+
+// Helper modes of this executable, run as a second program by the tests below.
+int childmain(const QStringList& args)
+{
+    const QString folder = args.value(2);
+    tableset s(folder);
+    if (args[1] == QLatin1String("--hold")) {
+        if (!s.open(args.value(3), args.value(4) == QLatin1String("x") ? tableset::exclusive : tableset::shared))
+            return 1;
+        std::puts("ready");
+        std::fflush(stdout);
+        char c;
+        while (std::fread(&c, 1, 1, stdin) == 1) {
+        }
+        return 0;
+    }
+    // --writer: rounds of one header and 18 holes, each its own transaction, until killed.
+    s.open(QStringLiteral("scorehdr"));
+    s.open(QStringLiteral("scoredet"));
+    std::puts("ready");
+    std::fflush(stdout);
+    for (int r = 1;; ++r) {
+        store::transaction t(s);
+        s.append(QStringLiteral("scorehdr"), {{"player", "000001"}, {"round", r}, {"score", 80}});
+        for (int h = 1; h <= 18; ++h)
+            s.append(QStringLiteral("scoredet"), {{"player", "000001"}, {"round", r}, {"hole", h}, {"strokes", 4}});
+        t.commit();
+    }
+}
+
+QStringList column(tableset& s, const QString& sql, const QString& name = QStringLiteral("v"))
+{
+    QStringList out;
+    const auto rows = s.select(sql);
+    for (const auto& r : rows.value())
+        out << r.value(name).toString();
+    return out;
+}
+} // namespace
+
+class tst_store : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedschema();
+    void orderings_data();
+    void orderings();
+    void seek_data();
+    void seek();
+    void marksandpack();
+    void exclusiveopen();
+    void otherprogramlock();
+    void retry();
+    void ids_data();
+    void ids();
+    void newidinuse();
+    void cascades();
+    void halfwaytransaction();
+    void killedwriter();
+    void rounding_data();
+    void rounding();
+    void freetables();
+};
+
+void tst_store::shippedschema()
+{
+    fixture::database db(fixture::database::shipped);
+    tableset s(db.folder());
+    QVERIFY(s.valid());
+    QCOMPARE(int(store::tables().size()), 11);
+    for (const auto& t : store::tables()) {
+        QStringList cols = column(s, QStringLiteral("SELECT name AS v FROM pragma_table_info('%1')").arg(t.name));
+        QVERIFY2(!cols.isEmpty(), qPrintable(t.name));
+        for (const auto& f : t.fields)
+            QVERIFY2(cols.contains(f.name), qPrintable(t.name + "." + f.name));
+        for (const auto& o : t.orders)
+            QVERIFY2(s.hasorder(t.name, o.name), qPrintable(t.name + " order " + o.name));
+    }
+    // Fields named outside the general lists.
+    const QStringList det = column(s, "SELECT name AS v FROM pragma_table_info('scoredet')");
+    for (auto f : {"drive", "fairway", "misshit", "water", "ob", "lostball"})
+        QVERIFY(det.contains(f));
+    QVERIFY(column(s, "SELECT name AS v FROM pragma_table_info('control')").contains("round"));
+    QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+}
+
+void tst_store::orderings_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("rows"); // field=value;... per row, rows split by '|', in insertion order
+    QTest::addColumn<QString>("show"); // the field listed
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("courseside") << "course" << "courseside"
+                                << "course=000002;color=BLUE;side=2|course=000002;color=BLUE;side=1|course=000001;color=RED;side=2|course=000001;color=RED;side=1"
+                                << "side" << "1,2,1,2";
+    QTest::newRow("datedown") << "scorehdr" << "datedown"
+                              << "player=000001;round=1;date=2026-05-01|player=000001;round=2;date=2026-06-01|player=000001;round=3;date=2026-06-01|player=000001;round=4;date=2025-01-01"
+                              << "round" << "3,2,1,4";
+    QTest::newRow("diff") << "scorehdr" << "diff"
+                          << "player=000001;round=1;diff=12.5|player=000001;round=2;diff=-1.2|player=000001;round=3;diff=3"
+                          << "round" << "2,3,1";
+    QTest::newRow("player first") << "player" << "first"
+                                  << "player=000001;firstname=bob;lastname=Zed|player=000002;firstname=Al;lastname=Smith|player=000003;firstname=ALAN;lastname=Jones|player=000004;firstname=Bob;lastname=Adams"
+                                  << "player" << "000002,000003,000004,000001";
+    QTest::newRow("courseinfo name") << "courseinfo" << "name"
+                                     << "course=000001;name=pine hill|course=000002;name=Oak Run|course=000003;name=PINE BLUFF"
+                                     << "course" << "000002,000003,000001";
+    QTest::newRow("courseinfo miles") << "courseinfo" << "miles"
+                                      << "course=000001;miles=12.5|course=000002;miles=9999|course=000003;miles=3"
+                                      << "course" << "000003,000001,000002";
+    QTest::newRow("scorestat date") << "scorestat" << "date"
+                                    << "player=000001;round=1;date=2026-12-31|player=000001;round=2;date=2026-01-02|player=000001;round=3;date=2025-07-04"
+                                    << "round" << "3,2,1";
+}
+
+void tst_store::orderings()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, order);
+    QFETCH(QString, rows);
+    QFETCH(QString, show);
+    QFETCH(QString, expected);
+    fixture::database db;
+    tableset s(db.folder());
+    for (const auto& r : rows.split('|')) {
+        row values;
+        for (const auto& kv : r.split(';'))
+            values.insert(kv.section('=', 0, 0), kv.section('=', 1));
+        QVERIFY(fixture::put(s, table, values) > 0);
+    }
+    const QString sql = QStringLiteral("SELECT %1 AS v FROM %2 %3").arg(show, table, tableset::orderby(table, order));
+    QCOMPARE(column(s, sql).join(','), expected);
+    QSqlQuery plan(s.db());
+    QVERIFY(plan.exec("EXPLAIN QUERY PLAN " + sql));
+    QString detail;
+    while (plan.next())
+        detail += plan.value(3).toString();
+    QVERIFY2(!detail.contains("TEMP B-TREE"), qPrintable(detail)); // served by the order's index
+}
+
+void tst_store::seek_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("nearest");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("at"); // course id of the record, "" for none
+    const QString blank20(20, ' ');
+    QTest::newRow("exact id") << "courseinfo" << "course" << "000002" << true << true << "000002";
+    QTest::newRow("prefix of a name") << "courseinfo" << "name" << "PINE" << true << true << "000003";
+    QTest::newRow("nearest stops at next key") << "courseinfo" << "name" << "PEBBLE" << true << false << "000003";
+    QTest::newRow("nearest off") << "courseinfo" << "name" << "PEBBLE" << false << false << "";
+    QTest::newRow("past the last key") << "courseinfo" << "name" << "ZZZ" << true << false << "";
+    QTest::newRow("20 blanks configuration") << "tees" << "crsslope" << ("000001" + blank20 + "WHITE     ") << true << true << "000001";
+    QTest::newRow("configuration name") << "tees" << "crsslope" << QString("000002" + store::pad("NORTH/SOUTH", 20) + "RED") << true << true << "000002";
+    QTest::newRow("number") << "courseinfo" << "miles" << "" << true << true << "000002";
+}
+
+void tst_store::seek()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, order);
+    QFETCH(QString, key);
+    QFETCH(bool, nearest);
+    QFETCH(bool, found);
+    QFETCH(QString, at);
+    fixture::database db;
+    tableset s(db.folder());
+    fixture::put(s, "courseinfo", {{"course", "000001"}, {"name", "Oak Run"}, {"miles", 4}});
+    fixture::put(s, "courseinfo", {{"course", "000002"}, {"name", "Maple Ridge"}, {"miles", 12.5}});
+    fixture::put(s, "courseinfo", {{"course", "000003"}, {"name", "Pine Hill"}, {"miles", 30}});
+    fixture::put(s, "tees", {{"course", "000001"}, {"color", "WHITE"}});
+    fixture::put(s, "tees", {{"course", "000002"}, {"cfigname", "NORTH/SOUTH"}, {"color", "RED"}});
+    s.setnearest(nearest);
+    bool hit = false;
+    const QVariant k = key.isEmpty() ? QVariant(12.5) : QVariant(key);
+    const qint64 rec = s.seek(table, order, k, &hit);
+    QCOMPARE(hit, found);
+    QCOMPARE(rec > 0 ? s.fetch(table, rec).value("course").toString() : QString(), at);
+}
+
+void tst_store::marksandpack()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    const qint64 a = fixture::put(s, "player", {{"player", "000001"}, {"firstname", "Ann"}});
+    const qint64 b = fixture::put(s, "player", {{"player", "000002"}, {"firstname", "Bea"}});
+    const qint64 c = fixture::put(s, "player", {{"player", "000003"}, {"firstname", "Cy"}});
+    QVERIFY(s.mark("player", b));
+    QCOMPARE(s.scalar("SELECT count(*) FROM player")->toInt(), 2);
+    QVERIFY(s.fetch("player", b).isEmpty());
+    bool found = true;
+    QCOMPARE(s.seek("player", "player", "000002", &found), c); // nearest goes past the marked one
+    QVERIFY(!found);
+    QVERIFY(s.intotemp("q", "SELECT firstname FROM player"));
+    QCOMPARE(s.scalar("SELECT count(*) FROM temp.q")->toInt(), 2);
+    // Still on disk until packed; pack needs an exclusive open.
+    fixture::errors errs;
+    QVERIFY(!s.pack("player"));
+    QCOMPARE(errs.numberat(0), int(store::err_notexclusive));
+    QVERIFY(s.open("player", tableset::exclusive));
+    QVERIFY(s.pack("player"));
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.player")->toInt(), 2);
+    QCOMPARE(s.fetch("player", c).value("firstname").toString(), QString("Cy")); // numbers stable
+    QCOMPARE(s.fetch("player", a).value("firstname").toString(), QString("Ann"));
+    for (const auto& o : store::table(u"player")->orders)
+        QVERIFY(s.hasorder("player", o.name));
+}
+
+void tst_store::exclusiveopen()
+{
+    fixture::database db;
+    tableset common(db.folder()), form(db.folder());
+    QVERIFY(common.open("scorestat"));
+    fixture::errors errs;
+    QVERIFY(!form.open("scorestat", tableset::exclusive));
+    QCOMPARE(errs.numberat(0), int(store::err_inuse));
+    QCOMPARE(errs.seen[0].table, QString("scorestat"));
+    QVERIFY(form.open("scorestat")); // shared beside shared is fine
+    common.close("scorestat");
+    form.close("scorestat");
+    QVERIFY(form.open("scorestat", tableset::exclusive));
+    QVERIFY(!common.open("scorestat"));
+    QCOMPARE(errs.numberat(1), int(store::err_inuse));
+    QVERIFY(!common.open("nosuchtable"));
+    QCOMPARE(errs.numberat(2), int(store::err_nofile));
+}
+
+void tst_store::otherprogramlock()
+{
+    fixture::database db;
+    QProcess child;
+    child.start(exe, {"--hold", db.folder(), "player", "s"});
+    QVERIFY(child.waitForReadyRead(10000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+    tableset s(db.folder());
+    fixture::errors errs;
+    QVERIFY(!s.open("player", tableset::exclusive));
+    QCOMPARE(errs.numberat(0), int(store::err_fileinuse));
+    QVERIFY(s.open("courseinfo", tableset::exclusive)); // only that table is held
+    child.closeWriteChannel();
+    QVERIFY(child.waitForFinished(10000));
+    QVERIFY(s.open("player", tableset::exclusive));
+}
+
+void tst_store::retry()
+{
+    fixture::database db;
+    tableset a(db.folder()), b(db.folder());
+    QVERIFY(a.open("tees", tableset::exclusive));
+    fixture::errors errs(2); // retry twice, then give up
+    QVERIFY(!b.open("tees"));
+    QCOMPARE(int(errs.seen.size()), 3);
+    QCOMPARE(errs.seen[2].statement, QString("USE tees"));
+}
+
+void tst_store::ids_data()
+{
+    QTest::addColumn<qint64>("counter");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("12") << qint64(12) << "000012";
+    QTest::newRow("1") << qint64(1) << "000001";
+    QTest::newRow("999999") << qint64(999999) << "999999";
+    QTest::newRow("past 999999") << qint64(1000000) << "000000";
+}
+
+void tst_store::ids()
+{
+    QFETCH(qint64, counter);
+    QFETCH(QString, id);
+    QCOMPARE(store::idtext(counter), id);
+}
+
+void tst_store::newidinuse()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    s.open("control");
+    s.open("player");
+    auto first = store::makenew(s, store::idkind::player);
+    QCOMPARE(first.result, store::newid::added);
+    QCOMPARE(first.id, QString("000001"));
+    const row p = s.fetch("player", first.recno);
+    QCOMPARE(p.value("gender").toInt(), 1);
+    QCOMPARE(p.value("startphi").toDouble(), 20.0);
+    QCOMPARE(p.value("useesc").toInt(), 1);
+    fixture::put(s, "player", {{"player", "000002"}}); // already there, e.g. from another copy
+    auto second = store::makenew(s, store::idkind::player);
+    QCOMPARE(second.result, store::newid::inuse);
+    QCOMPARE(s.scalar("SELECT count(*) FROM player")->toInt(), 2);
+    QCOMPARE(s.scalar("SELECT player FROM control")->toInt(), 2); // raised all the same
+    QCOMPARE(store::makenew(s, store::idkind::player).id, QString("000003"));
+    s.open("courseinfo");
+    auto course = store::makenew(s, store::idkind::course);
+    QCOMPARE(course.id, QString("000001"));
+    QCOMPARE(s.fetch("courseinfo", course.recno).value("config").toInt(), 1);
+}
+
+void tst_store::cascades()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    for (auto t : {"player", "scorehdr", "scoredet", "scorestat", "plrcourse", "courseinfo", "coursecfig", "tees", "course", "control"})
+        s.open(t);
+    for (auto id : {"000001", "000002"}) {
+        fixture::put(s, "player", {{"player", id}});
+        fixture::put(s, "scorehdr", {{"player", id}, {"round", 1}, {"course", "000009"}});
+        fixture::put(s, "scoredet", {{"player", id}, {"round", 1}, {"hole", 1}});
+        fixture::put(s, "scorestat", {{"player", id}, {"round", 1}});
+        fixture::put(s, "plrcourse", {{"player", id}, {"course", "000009"}});
+    }
+    QVERIFY(store::deleteplayer(s, "000001"));
+    for (auto t : {"player", "scorehdr", "scoredet", "scorestat", "plrcourse"})
+        QCOMPARE(column(s, QString("SELECT player AS v FROM %1").arg(t)), QStringList{"000002"});
+    QCOMPARE(s.scalar("SELECT rebuild FROM control")->toInt(), 1);
+
+    s.exec("UPDATE main.control SET rebuild = 0");
+    fixture::put(s, "courseinfo", {{"course", "000009"}, {"config", 2}});
+    fixture::put(s, "coursecfig", {{"course", "000009"}, {"cfigname", "EAST"}});
+    for (auto color : {"RED", "BLUE"}) {
+        fixture::put(s, "tees", {{"course", "000009"}, {"cfigname", "EAST"}, {"color", color}});
+        for (auto side : {"1", "2"})
+            fixture::put(s, "course", {{"course", "000009"}, {"cfigname", "EAST"}, {"color", color}, {"side", side}});
+    }
+    QVERIFY(store::deletetee(s, "000009", "EAST", "RED"));
+    QCOMPARE(column(s, "SELECT color AS v FROM tees"), QStringList{"BLUE      "});
+    QCOMPARE(s.scalar("SELECT count(*) FROM course")->toInt(), 2);
+    QCOMPARE(s.scalar("SELECT rebuild FROM control")->toInt(), 0);
+    QVERIFY(store::deletecourse(s, "000009"));
+    for (auto t : {"courseinfo", "tees", "course", "plrcourse"})
+        QCOMPARE(s.scalar(QString("SELECT count(*) FROM %1").arg(t))->toInt(), 0);
+    QCOMPARE(s.scalar("SELECT count(*) FROM coursecfig")->toInt(), 1);
+    QCOMPARE(s.scalar("SELECT count(*) FROM scorehdr")->toInt(), 1); // the other golfer's round stays
+    QCOMPARE(s.scalar("SELECT rebuild FROM control")->toInt(), 1);
+}
+
+void tst_store::halfwaytransaction()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    s.open("scorehdr");
+    fixture::errors errs;
+    {
+        store::transaction t(s);
+        QVERIFY(t.ok());
+        QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 1}}) > 0);
+        QCOMPARE(s.append("scoredet", {{"player", "000001"}}), 0); // not open: fails halfway
+    }
+    QCOMPARE(errs.numberat(0), int(store::err_notopen));
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 0);
+    // Nested: an inner rollback undoes the outer work too.
+    QVERIFY(s.begin());
+    s.append("scorehdr", {{"player", "000001"}, {"round", 1}});
+    QVERIFY(s.begin());
+    s.rollback();
+    QVERIFY(!s.commit());
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 0);
+}
+
+void tst_store::killedwriter()
+{
+    fixture::database db;
+    QProcess child;
+    child.start(exe, {"--writer", db.folder()});
+    QVERIFY(child.waitForReadyRead(10000));
+    QTest::qWait(700);
+    ::kill(child.processId(), SIGKILL);
+    QVERIFY(child.waitForFinished(10000));
+    tableset s(db.folder());
+    QCOMPARE(s.scalar("PRAGMA integrity_check")->toString(), QString("ok"));
+    const int rounds = s.scalar("SELECT count(*) FROM scorehdr")->toInt();
+    QVERIFY(rounds > 0);
+    QCOMPARE(s.scalar("SELECT count(*) FROM scoredet")->toInt(), rounds * 18);
+    QCOMPARE(s.scalar("SELECT max(round) FROM scorehdr")->toInt(), rounds);
+}
+
+void tst_store::rounding_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("5.65") << 5.65 << 1 << 5.7;
+    QTest::newRow("-5.65") << -5.65 << 1 << -5.7;
+    QTest::newRow("2.675") << 2.675 << 2 << 2.68;
+    QTest::newRow("0.5") << 0.5 << 0 << 1.0;
+    QTest::newRow("-0.5") << -0.5 << 0 << -1.0;
+    QTest::newRow("1.04") << 1.04 << 1 << 1.0;
+    QTest::newRow("99.95") << 99.95 << 1 << 100.0;
+    QTest::newRow("tiny") << 0.00004 << 1 << 0.0;
+}
+
+void tst_store::rounding()
+{
+    QFETCH(double, value);
+    QFETCH(int, places);
+    QFETCH(double, expected);
+    QCOMPARE(decimal::round(value, places), expected);
+}
+
+void tst_store::freetables()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    fixture::put(s, "tees", {{"course", "000001"}, {"color", "RED"}, {"rating", 70.15}});
+    const qint64 gone = fixture::put(s, "tees", {{"course", "000001"}, {"color", "BLUE"}});
+    s.mark("tees", gone);
+    const QString backup = db.path("oldtees.dbf");
+    QVERIFY(s.copyto("tees", backup));
+    QVERIFY(s.copyto("tees", backup)); // replaces the older copy
+    QVERIFY(s.attach(backup, "b"));
+    QCOMPARE(s.scalar("SELECT count(*) FROM b.oldtees")->toInt(), 1);
+    QCOMPARE(s.scalar("SELECT rating FROM b.oldtees")->toDouble(), 70.2); // rounded on the way in
+    s.detach("b");
+    QVERIFY(s.queryto(db.path("P000001.dbf"), "SELECT course, color FROM tees WHERE course = ?", {"000001"}));
+    QVERIFY(s.attach(db.path("P000001.dbf"), "w"));
+    QCOMPARE(s.scalar("SELECT color FROM w.P000001")->toString(), QString("RED       "));
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    exe = app.applicationFilePath();
+    if (args.size() > 1 && args[1].startsWith("--") && (args[1] == "--hold" || args[1] == "--writer"))
+        return childmain(args);
+    tst_store t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_store.moc"
