@@ -1,0 +1,37 @@
+#include "globals.h"
+#include "install.h"
+
+globals& globals::get()
+{
+    static globals g;
+    return g;
+}
+
+globals::globals() { reset(); }
+
+void globals::reset()
+{
+    zzlocal.clear();
+    z_data.clear();
+    mz_special = false;
+    pub_work = QStringLiteral("N");
+    zs_city = QStringLiteral(PLOOM_DEFAULT_CITY);
+    zs_state = QStringLiteral(PLOOM_DEFAULT_STATE);
+    zs_zip = QStringLiteral(PLOOM_DEFAULT_ZIP);
+    zs_crslook = QStringLiteral("CITY");
+    zs_update = QDate::currentDate().addDays(-1);
+    zs_lastlive = QDate::currentDate().addDays(10);
+    zs_runcount = 0;
+    zs_useimage = 1;
+    zs_defplyr.clear();
+    zs_runmiles = false;
+    setzlockmenu(false);
+}
+
+void globals::setzlockmenu(bool on)
+{
+    if (m_zlockmenu == on)
+        return;
+    m_zlockmenu = on;
+    emit zlockmenuchanged(on);
+}
