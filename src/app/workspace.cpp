@@ -1,0 +1,34 @@
+#include "workspace.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace workspace {
+
+namespace {
+QPointer<QMdiArea>& current()
+{
+    static QPointer<QMdiArea> a;
+    return a;
+}
+} // namespace
+
+void setarea(QMdiArea* a) { current() = a; }
+QMdiArea* area() { return current(); }
+
+QMdiSubWindow* show(QWidget* form)
+{
+    if (QMdiArea* a = current()) {
+        QMdiSubWindow* sub = a->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(form->windowTitle());
+        sub->show();
+        a->setActiveSubWindow(sub);
+        return sub;
+    }
+    form->show();
+    return nullptr;
+}
+
+} // namespace workspace
