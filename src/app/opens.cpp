@@ -1,0 +1,21 @@
+#include "opens.h"
+
+// Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
+namespace opens {
+
+void setup(const QString& /*mode*/) {}
+void dataupdate() {}
+void rebuild() {}
+void weatherforecast() {}
+void scorecard(const QString& /*player*/) {}
+void handicapspread() {}
+void reportcard() {}
+void playerlookup() {}
+void courselookup() {}
+void postscore(const QString& /*player*/) {}
+void valdane() {}
+void courselinks() {}
+void myplayer() {}
+void terminology() {}
+
+} // namespace opens
