@@ -13,13 +13,30 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 
 static void initimages() { Q_INIT_RESOURCE(images); }
 
 namespace {
 
 const QColor green(0, 102, 0);
+
+// Separators with room around their line, so that the one opening the File menu shows as a line
+// of its own instead of merging with the menu's frame.
+class menustyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type == CT_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator)
+            s.setHeight(std::max(s.height(), 9));
+        return s;
+    }
+};
 
 // A menu entry; its handler runs as a routine of its own for the error handler's calling chain.
 QAction* entry(QWidget* menu, const QString& text, const char* name, std::function<void()> f)
@@ -35,10 +52,11 @@ QAction* entry(QWidget* menu, const QString& text, const char* name, std::functi
     return a;
 }
 
-QMenu* pad(QMenuBar* bar, const QString& text, const char* name)
+QMenu* pad(QMenuBar* bar, const QString& text, const char* name, QStyle* style)
 {
     QMenu* m = bar->addMenu(text);
     m->setObjectName(QLatin1String(name));
+    m->setStyle(style);
     // The File menu begins with a separator; it must show.
     m->setSeparatorsCollapsible(false);
     return m;
@@ -78,8 +96,10 @@ void mainwindow::buildmenu()
 {
     QMenuBar* bar = menuBar();
     globals& g = globals::get();
+    auto* style = new menustyle;
+    style->setParent(this);
 
-    QMenu* file = pad(bar, QStringLiteral("&File"), "file");
+    QMenu* file = pad(bar, QStringLiteral("&File"), "file", style);
     file->addSeparator();
     entry(file, QStringLiteral("Setup"), "setup", [] { opens::setup(QStringLiteral("M")); });
     file->addSeparator();
@@ -115,12 +135,13 @@ void mainwindow::buildmenu()
         connect(&g, &globals::zlockmenuchanged, a, [a](bool locked) { a->setEnabled(!locked); });
     }
 
-    m_help = pad(bar, QStringLiteral("&Help"), "help");
+    m_help = pad(bar, QStringLiteral("&Help"), "help", style);
     entry(m_help, QStringLiteral("About Parloom"), "aboutparloom", opens::valdane);
     entry(m_help, QStringLiteral("Live Update"), "liveupdate", [this] { liveupdate(); });
     m_help->addSeparator();
     QMenu* links = m_help->addMenu(QStringLiteral("Links"));
     links->setObjectName(QStringLiteral("links"));
+    links->setStyle(style);
     entry(links, QStringLiteral("Local Courses"), "localcourses", opens::courselinks);
     m_help->addSeparator();
     m_rules = entry(m_help, QStringLiteral("Rules of Golf"), "rulesofgolf", [this] { rulesofgolf(); });

@@ -147,7 +147,8 @@ outcome run(bool first, const forms& f)
 {
     globals& g = globals::get();
     loadsettings();
-    commonset() = std::make_unique<store::tableset>(g.z_data);
+    // Constructed here, not through make_unique, so that an error report names this line.
+    commonset().reset(new store::tableset(g.z_data));
     g.common = commonset().get();
     checkstructures(*g.common);
     return checks(first, *g.common, f);

@@ -129,8 +129,10 @@ void tst_mainwindow::firstseparatorshows()
     QMenu* file = menu("file");
     file->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(file));
-    QVERIFY(file->actionGeometry(file->actions().first()).height() > 0);
-    QVERIFY(file->actionGeometry(file->actions().first()).bottom() < file->actionGeometry(action("setup")).top());
+    // It has room for its line clear of the menu's frame, above Setup.
+    const QRect separator = file->actionGeometry(file->actions().first());
+    QVERIFY(separator.height() >= 6);
+    QVERIFY(separator.bottom() < file->actionGeometry(action("setup")).top());
     file->hide();
 }
 
