@@ -44,17 +44,15 @@ int main(int argc, char** argv)
         forms.dataupdate = opens::dataupdate;
         forms.rebuild = opens::rebuild;
         forms.hidelogo = [&w] { w.setlogovisible(false); };
-        if (startup::run(p.first, forms) == startup::outcome::end) {
-            errors::remove();
-            return 0;
+        // A started live update ends the program here, without showing its window.
+        if (startup::run(p.first, forms) == startup::outcome::run) {
+            if (g.zs_useimage == 1)
+                w.setbackgroundpicture(true);
+            else
+                w.setlogovisible(true);
+            w.showcentred();
+            rc = app.exec();
         }
-
-        if (g.zs_useimage == 1)
-            w.setbackgroundpicture(true);
-        else
-            w.setlogovisible(true);
-        w.showcentred();
-        rc = app.exec();
         errors::remove();
     }
     // The forms are gone; now the common set of open tables can close.
