@@ -3,12 +3,15 @@
 #include "updatefile.h"
 
 #include "app/globals.h"
+#include "app/workspace.h"
 #include "forms/shell/dataupdate.h"
 #include "forms/shell/rebuild.h"
 #include "forms/shell/upkeep.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -122,11 +125,36 @@ void markedrecords(tableset& s)
     s.exec("UPDATE main.control SET rebuild = 1");
 }
 
+// A user's database, and a program folder holding the shipment. For the update form it is the
+// common set and the program folder, and the last merge was yesterday.
+struct scene {
+    fixture::database db;
+    tableset s{db.folder()};
+    QTemporaryDir prog;
+    QString folder = prog.path() + "/";
+    bool shipped = false;
+    QDate yesterday = QDate::currentDate().addDays(-1);
+
+    scene()
+    {
+        userdata(s);
+        shipped = shipfiles(folder);
+    }
+    void forforms()
+    {
+        globals& g = globals::get();
+        g.common = &s;
+        g.zzlocal = folder;
+        g.zs_update = yesterday;
+    }
+};
+
 } // namespace
 
 class tst_upkeep : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void rebuildall();
     void rebuildform_data();
@@ -137,7 +165,17 @@ private slots:
     void updateform_data();
     void updateform();
     void updateclosedearly();
+
+private:
+    QMdiArea m_area; // the main window's work area, where the forms open
 };
+
+void tst_upkeep::initTestCase()
+{
+    m_area.resize(800, 600);
+    m_area.show();
+    workspace::setarea(&m_area);
+}
 
 void tst_upkeep::cleanup()
 {
@@ -214,12 +252,10 @@ void tst_upkeep::rebuildform()
 
 void tst_upkeep::merge()
 {
-    fixture::database db;
-    tableset s(db.folder());
-    userdata(s);
-    QTemporaryDir prog;
-    const QString folder = prog.path() + "/";
-    QVERIFY(shipfiles(folder));
+    scene sc;
+    QVERIFY(sc.shipped);
+    tableset& s = sc.s;
+    const QString& folder = sc.folder;
     const QStringList untouched = dumpall(s, {"coursecfig", "player", "scorehdr"});
     const QStringList course102 = dump(s, "course").filter("000102");
     QCOMPARE(course102.size(), 2);
@@ -290,12 +326,11 @@ void tst_upkeep::mergefails()
     QFETCH(QString, fault);
     QFETCH(QString, problem);
     QFETCH(bool, handler);
-    fixture::database db;
-    tableset s(db.folder()), other(db.folder());
-    userdata(s);
-    QTemporaryDir prog;
-    const QString folder = prog.path() + "/";
-    QVERIFY(shipfiles(folder));
+    scene sc;
+    QVERIFY(sc.shipped);
+    tableset& s = sc.s;
+    tableset other(sc.db.folder());
+    const QString& folder = sc.folder;
     const rows one{holes("000101", "BLUE", "1", 4, 400)};
     if (fault == "missing file") {
         QFile::remove(folder + "newtees.dbf");
@@ -349,26 +384,25 @@ void tst_upkeep::updateform_data()
 void tst_upkeep::updateform()
 {
     QFETCH(bool, good);
-    fixture::database db;
-    tableset s(db.folder());
-    userdata(s);
-    QTemporaryDir prog;
-    const QString folder = prog.path() + "/";
-    QVERIFY(shipfiles(folder));
+    scene sc;
+    QVERIFY(sc.shipped);
+    tableset& s = sc.s;
+    const QString& folder = sc.folder;
     if (!good)
         QVERIFY(fixture::writeupdate(folder + "newtees.dbf", "", {{{"course", "000101"}}}, {"course"}));
     const QStringList before = dumpall(s, merged);
-    globals& g = globals::get();
-    g.common = &s;
-    g.zzlocal = folder;
-    const QDate yesterday = QDate::currentDate().addDays(-1);
-    g.zs_update = yesterday;
+    sc.forforms();
+    const globals& g = globals::get();
     fixture::scripted boxes;
     if (!good)
         boxes.answer(messages::answer::ok);
 
     QPointer<dataupdate> form = dataupdate::open();
     QCOMPARE(form->windowTitle(), QString("Course Update"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    QVERIFY(sub);
+    QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(sub->geometry().center(), m_area.viewport()->rect().center());
     auto* text = form->findChild<QLabel*>("text");
     auto* finish = form->findChild<QPushButton*>("finish");
     QVERIFY(text && finish);
@@ -383,7 +417,7 @@ void tst_upkeep::updateform()
     } else {
         QVERIFY(text->text().startsWith("Your course data has not been updated."));
         QVERIFY(text->text().contains("newtees.dbf has no field cfigname"));
-        QCOMPARE(g.zs_update, yesterday);
+        QCOMPARE(g.zs_update, sc.yesterday);
         QCOMPARE(dumpall(s, merged), before);
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(int(boxes.shown[0].type), int(messages::kind::exclamation));
@@ -395,27 +429,22 @@ void tst_upkeep::updateform()
 
 void tst_upkeep::updateclosedearly()
 {
-    fixture::database db;
-    tableset s(db.folder());
-    userdata(s);
-    QTemporaryDir prog;
-    const QString folder = prog.path() + "/";
-    QVERIFY(shipfiles(folder));
+    scene sc;
+    QVERIFY(sc.shipped);
+    tableset& s = sc.s;
+    const QString& folder = sc.folder;
     const QStringList before = dumpall(s, merged);
-    globals& g = globals::get();
-    g.common = &s;
-    g.zzlocal = folder;
-    const QDate yesterday = QDate::currentDate().addDays(-1);
-    g.zs_update = yesterday;
+    sc.forforms();
+    const globals& g = globals::get();
     fixture::scripted boxes;
 
     QPointer<dataupdate> form = dataupdate::open();
     QTest::qWait(200);
-    form->close();
+    form->parentWidget()->close(); // the sub-window's close button
     QTRY_VERIFY(!form);
     QTest::qWait(2500);
     QCOMPARE(dumpall(s, merged), before);
-    QCOMPARE(g.zs_update, yesterday);
+    QCOMPARE(g.zs_update, sc.yesterday);
     QVERIFY(!QFile::exists(folder + "oldcourse.dbf"));
 }
 
