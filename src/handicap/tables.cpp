@@ -135,9 +135,7 @@ std::optional<double> calcphi(store::tableset& s, const QString& player, variant
                             QVariantList{id} + f->candidates))
         return std::nullopt;
     for (const mark& m : f->res.rounds) {
-        // A null text would be bound as NULL, which the blank mark is not.
-        const QString pick = m.pick.isNull() ? QStringLiteral("") : m.pick;
-        if (m.changed && !s.update(scorehdr, m.recno, {{QStringLiteral("diff"), fromtenths(m.diff)}, {QStringLiteral("pick"), pick}}))
+        if (m.changed && !s.update(scorehdr, m.recno, {{QStringLiteral("diff"), fromtenths(m.diff)}, {QStringLiteral("pick"), m.pick}}))
             return std::nullopt;
     }
     if (!t.commit())
