@@ -1,0 +1,54 @@
+#include "history.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace history {
+
+bool generate(store::tableset& s, int golfers, int rounds)
+{
+    for (auto t : {"player", "scorehdr", "scoredet", "scorestat"})
+        if (!s.open(QString::fromLatin1(t)))
+            return false;
+    store::transaction t(s);
+    // Prepared once: appending row by row through append() would measure the generator.
+    QSqlQuery hdr(s.db()), det(s.db()), stat(s.db());
+    hdr.prepare("INSERT INTO main.scorehdr (player, round, posttype, course, coursename, tee, rating, slope, par,"
+                " date, holes, score, ags, isstrokes, isstats) VALUES (?,?,'1','000001','Bench Course','WHITE     ',"
+                " 71.2, 128, 72, ?, 18, ?, ?, 1, 1)");
+    det.prepare("INSERT INTO main.scoredet (player, round, hole, course, date, par, strokes, putts) VALUES (?,?,?,"
+                "'000001',?,?,?,?)");
+    stat.prepare("INSERT INTO main.scorestat (player, round, course, date, hlsplayed, score) VALUES (?,?,'000001',?,18,?)");
+    const QDate last(2026, 12, 31);
+    for (int g = 1; g <= golfers; ++g) {
+        const QString id = store::idtext(g);
+        s.append("player", {{"player", id}, {"firstname", QStringLiteral("Golfer%1").arg(g)}, {"round", rounds}});
+        for (int r = 1; r <= rounds; ++r) {
+            const QString date = last.addDays(-2 * (rounds - r)).toString(Qt::ISODate);
+            int score = 0;
+            for (int h = 1; h <= 18; ++h) {
+                const int par = 3 + (h % 3);
+                const int strokes = par + (r * 7 + h * 3 + g) % 4;
+                score += strokes;
+                det.addBindValue(id);
+                det.addBindValue(r);
+                det.addBindValue(h);
+                det.addBindValue(date);
+                det.addBindValue(par);
+                det.addBindValue(strokes);
+                det.addBindValue(1 + (r + h) % 3);
+                if (!det.exec())
+                    return false;
+            }
+            for (auto v : {QVariant(id), QVariant(r), QVariant(date), QVariant(score), QVariant(score)})
+                hdr.addBindValue(v);
+            for (auto v : {QVariant(id), QVariant(r), QVariant(date), QVariant(score)})
+                stat.addBindValue(v);
+            if (!hdr.exec() || !stat.exec())
+                return false;
+        }
+    }
+    return t.commit();
+}
+
+} // namespace history
