@@ -1,11 +1,18 @@
 #include "opens.h"
+#include "forms/shell/dataupdate.h"
+#include "forms/shell/rebuild.h"
+#include "workspace.h"
 
 // Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
 namespace opens {
 
 void setup(const QString& /*mode*/) {}
-void dataupdate() {}
-void rebuild() {}
+void dataupdate()
+{
+    workspace::setlogo(false);
+    ::dataupdate::open();
+}
+void rebuild() { ::rebuild::open(); }
 void weatherforecast() {}
 void scorecard(const QString& /*player*/) {}
 void handicapspread() {}

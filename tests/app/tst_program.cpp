@@ -1,5 +1,5 @@
 // The program itself, started as the user starts it: a start on which the live update falls due
-// starts ploomupdate and ends without showing its window.
+// starts ploomupdate and ends without showing its window, before a rebuild it opened does its work.
 #include "fixture.h"
 
 #include <QDir>
@@ -23,6 +23,15 @@ void tst_program::liveupdateends()
     fixture::database db(fixture::database::shipped);
     QDir().mkpath(local + QStringLiteral("data"));
     QVERIFY(QFile::copy(db.path(QStringLiteral("golfdata.dbc")), local + QStringLiteral("data/golfdata.dbc")));
+    qint64 marked = 0;
+    {
+        // A deleted golfer waits for the rebuild.
+        store::tableset s(local + QStringLiteral("data/"));
+        marked = fixture::put(s, QStringLiteral("player"), {{QStringLiteral("player"), QStringLiteral("000001")}});
+        QVERIFY(s.mark(QStringLiteral("player"), marked));
+        s.open(QStringLiteral("control"));
+        QVERIFY(s.exec(QStringLiteral("UPDATE main.control SET rebuild = 1")));
+    }
     {
         QFile mem(local + QStringLiteral("ploom.mem"));
         QVERIFY(mem.open(QIODevice::WriteOnly));
@@ -46,6 +55,11 @@ void tst_program::liveupdateends()
     QVERIFY(mem.readAll().contains(
         "zs_lastlive date " + QDate::currentDate().addDays(60).toString(Qt::ISODate).toLatin1() + "\n"));
     QVERIFY(!QFile::exists(elsewhere.path() + QStringLiteral("/ploom.mem")));
+
+    // The rebuild is still to do at the next start.
+    store::tableset s(local + QStringLiteral("data/"));
+    QCOMPARE(s.scalar(QStringLiteral("SELECT rebuild FROM control"))->toInt(), 1);
+    QCOMPARE(s.scalar(QStringLiteral("SELECT count(*) FROM main.player WHERE deleted <> 0"))->toInt(), 1);
 }
 
 QTEST_MAIN(tst_program)
