@@ -48,6 +48,17 @@ void ball(QPainter& p, QPointF c, qreal r)
     p.restore();
 }
 
+// A flag: its pole rising from foot, the pennant at the top.
+void flag(QPainter& p, QPointF foot, qreal height, qreal pennant, const QPen& pole)
+{
+    p.setPen(pole);
+    p.drawLine(foot, foot - QPointF(0, height));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 30, 30));
+    const QPointF top = foot + QPointF(pole.widthF() / 2, -height);
+    p.drawPolygon(QPolygonF{top, top + QPointF(pennant, pennant * 0.3), top + QPointF(0, pennant * 0.6)});
+}
+
 // A wooden tee standing on the ground line, its cup at top.
 void tee(QPainter& p, QPointF top, qreal height)
 {
@@ -112,11 +123,7 @@ QImage background()
     // A green with its flag in the distance.
     p.setBrush(QColor(90, 180, 80));
     p.drawEllipse(QPointF(170, 268), 70, 10);
-    p.setPen(QPen(QColor(240, 240, 240), 2));
-    p.drawLine(QPointF(178, 268), QPointF(178, 206));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(210, 30, 30));
-    p.drawPolygon(QPolygonF{QPointF(179, 206), QPointF(206, 214), QPointF(179, 222)});
+    flag(p, QPointF(178, 268), 62, 27, QPen(QColor(240, 240, 240), 2));
     // The ball on its tee in the foreground, with its shadow on the grass.
     p.setBrush(QColor(0, 40, 0, 90));
     p.drawEllipse(QPointF(430, 520), 90, 14);
@@ -140,11 +147,7 @@ QImage logo()
     p.setBrush(cream);
     p.drawRoundedRect(panel, 18, 18);
     // Flag, hole and ball.
-    p.setPen(QPen(QColor(60, 60, 60), 3));
-    p.drawLine(QPointF(70, 150), QPointF(70, 40));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 30, 30));
-    p.drawPolygon(QPolygonF{QPointF(72, 40), QPointF(122, 55), QPointF(72, 70)});
+    flag(p, QPointF(70, 150), 110, 50, QPen(QColor(60, 60, 60), 3));
     p.setBrush(fairway);
     p.drawEllipse(QPointF(76, 156), 46, 10);
     p.setBrush(QColor(30, 30, 30));
@@ -178,11 +181,7 @@ QImage icon()
     p.setPen(QPen(QColor(0, 60, 0), 2));
     p.setBrush(fairway);
     p.drawEllipse(QPointF(32, 32), 30, 30);
-    p.setPen(QPen(QColor(240, 240, 240), 2.5));
-    p.drawLine(QPointF(26, 48), QPointF(26, 12));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(220, 30, 30));
-    p.drawPolygon(QPolygonF{QPointF(27, 12), QPointF(46, 18), QPointF(27, 24)});
+    flag(p, QPointF(26, 48), 36, 19, QPen(QColor(240, 240, 240), 2.5));
     ball(p, QPointF(40, 44), 8);
     return img;
 }
