@@ -9,8 +9,6 @@ namespace handicap {
 
 namespace {
 
-constexpr int window = 20; // the newest rounds taken
-
 bool counts(const round& r) { return r.posttype.trimmed() == QLatin1String("1"); }
 
 bool newer(const round& a, const round& b)
@@ -21,6 +19,10 @@ bool newer(const round& a, const round& b)
 }
 
 } // namespace
+
+bool takesonlycounting(variant v) { return v == variant::B || v == variant::D; }
+
+bool clearsmarks(variant v) { return v == variant::C || v == variant::D || v == variant::E; }
 
 tenths totenths(double v) { return std::llround(decimal::round(v, 1) * 10); }
 
@@ -34,15 +36,15 @@ tenths differential(int ags, tenths rating, int slope)
 
 int used(int taken)
 {
-    static constexpr int table[window + 1] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8, 9, 10};
-    return table[std::clamp(taken, 0, window)];
+    static constexpr int table[newest + 1] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8, 9, 10};
+    return table[std::clamp(taken, 0, newest)];
 }
 
 result compute(std::vector<round> rounds, variant v, tenths startphi)
 {
-    const bool onlycounted = v == variant::B || v == variant::D;
+    const bool onlycounted = takesonlycounting(v);
     const bool pickcounted = v == variant::C;
-    const bool clear = v == variant::C || v == variant::D || v == variant::E;
+    const bool clear = clearsmarks(v);
 
     std::stable_sort(rounds.begin(), rounds.end(), newer);
     result out;
@@ -51,7 +53,7 @@ result compute(std::vector<round> rounds, variant v, tenths startphi)
         out.rounds.push_back(mark{r.recno, r.diff, clear ? QString() : r.pick.trimmed(), false});
 
     std::vector<size_t> taken;
-    for (size_t i = 0; i < rounds.size() && int(taken.size()) < window; ++i) {
+    for (size_t i = 0; i < rounds.size() && int(taken.size()) < newest; ++i) {
         const round& r = rounds[i];
         // Nines, rounds without a slope and, where the window admits only counting rounds, the
         // others are passed over without being counted.

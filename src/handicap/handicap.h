@@ -26,6 +26,11 @@ double fromtenths(tenths t);
 //   D  only counting rounds are taken                        marks cleared
 //   E  every 18-hole round is taken and may be picked        marks cleared
 enum class variant { A, B, C, D, E };
+bool takesonlycounting(variant v); // B and D
+bool clearsmarks(variant v);       // C, D and E
+
+// At most this many of the newest rounds are taken.
+constexpr int newest = 20;
 
 // One round of a golfer as the index sees it, with its stored diff and pick.
 struct round {

@@ -8,22 +8,47 @@ namespace {
 
 const QString scorehdr = QStringLiteral("scorehdr");
 
-// The golfer's index as the tables hold it now; empty when the golfer is not on file or a read
-// failed.
-std::optional<result> load(store::tableset& s, const QString& id, variant v)
+// What the index computation finds in the tables: the rounds it may take (the newest rounds that
+// pass its test, at most 20) with their new values, and whether other rounds of the golfer carry
+// a mark that a clearing variant blanks. No other round changes in any variant, so a heavy history
+// is never read whole.
+struct found {
+    result res;
+    QVariantList taken; // record numbers of the rounds read
+    bool stale = false;
+    bool anychange() const
+    {
+        return stale || std::any_of(res.rounds.begin(), res.rounds.end(), [](const mark& m) { return m.changed; });
+    }
+};
+
+QString marks(qsizetype n)
+{
+    // SQLite takes an empty list: NOT IN () holds for every record.
+    QStringList q;
+    q.fill(QStringLiteral("?"), n);
+    return q.join(QLatin1Char(','));
+}
+
+// Empty when the golfer is not on file or a read failed.
+std::optional<found> load(store::tableset& s, const QString& id, variant v)
 {
     const auto golfer = s.selectone(QStringLiteral("SELECT startphi FROM player WHERE player = ?"), {id});
     if (!golfer || golfer->isEmpty())
         return std::nullopt;
-    const auto rows = s.select(QStringLiteral("SELECT recno, date, round, holes, posttype, ags, rating, slope, diff, "
-                                              "pick FROM scorehdr WHERE player = ? ") +
-                                   store::tableset::orderby(scorehdr, QStringLiteral("datedown")),
+    // The same test as compute() applies to the rounds it walks.
+    const QString datedown = store::tableset::orderby(scorehdr, QStringLiteral("datedown"));
+    const auto rows = s.select(QStringLiteral("SELECT recno, date, round, holes, posttype, ags, rating, slope, diff, pick "
+                                              "FROM scorehdr WHERE player = ? AND holes = 18 AND slope <> 0%1 %2 LIMIT %3")
+                                   .arg(takesonlycounting(v) ? QStringLiteral(" AND posttype = '1'") : QString(), datedown)
+                                   .arg(newest),
                                {id});
     if (!rows)
         return std::nullopt;
+    found out;
     std::vector<round> rounds;
     rounds.reserve(rows->size());
-    for (const auto& r : *rows)
+    for (const auto& r : *rows) {
         rounds.push_back(round{r.value(QStringLiteral("recno")).toLongLong(),
                                QDate::fromString(r.value(QStringLiteral("date")).toString(), Qt::ISODate),
                                r.value(QStringLiteral("round")).toInt(),
@@ -34,12 +59,19 @@ std::optional<result> load(store::tableset& s, const QString& id, variant v)
                                r.value(QStringLiteral("slope")).toInt(),
                                totenths(r.value(QStringLiteral("diff")).toDouble()),
                                r.value(QStringLiteral("pick")).toString()});
-    return compute(std::move(rounds), v, totenths(golfer->value(QStringLiteral("startphi")).toDouble()));
-}
-
-bool anychange(const result& r)
-{
-    return std::any_of(r.rounds.begin(), r.rounds.end(), [](const mark& m) { return m.changed; });
+        out.taken << rounds.back().recno;
+    }
+    if (clearsmarks(v)) {
+        const auto any = s.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM scorehdr WHERE player = ? AND "
+                                                 "trim(pick) <> '' AND recno NOT IN (%1))")
+                                      .arg(marks(out.taken.size())),
+                                  QVariantList{id} + out.taken);
+        if (!any)
+            return std::nullopt;
+        out.stale = any->toBool();
+    }
+    out.res = compute(std::move(rounds), v, totenths(golfer->value(QStringLiteral("startphi")).toDouble()));
+    return out;
 }
 
 // The tee's two hole rows by side ("1" holes 1 to 9, "2" holes 10 to 18); a missing one is
@@ -86,18 +118,23 @@ std::optional<double> calcphi(store::tableset& s, const QString& player, variant
     const QString id = store::pad(player, 6);
     if (!s.isopen(scorehdr) && !s.open(scorehdr))
         return std::nullopt;
-    auto r = load(s, id, v);
-    if (!r || !anychange(*r))
-        return r ? std::optional(fromtenths(r->index)) : std::nullopt;
+    auto f = load(s, id, v);
+    if (!f || !f->anychange())
+        return f ? std::optional(fromtenths(f->res.index)) : std::nullopt;
 
     store::transaction t(s);
     if (!t.ok())
         return std::nullopt;
     // Again under the write lock, so that a round another program posted meanwhile counts too.
-    r = load(s, id, v);
-    if (!r)
+    f = load(s, id, v);
+    if (!f)
         return std::nullopt;
-    for (const auto& m : r->rounds) {
+    if (f->stale && !s.exec(QStringLiteral("UPDATE main.scorehdr SET pick = '' WHERE player = ? AND deleted = 0 AND "
+                                           "trim(pick) <> '' AND recno NOT IN (%1)")
+                                .arg(marks(f->taken.size())),
+                            QVariantList{id} + f->taken))
+        return std::nullopt;
+    for (const mark& m : f->res.rounds) {
         // A null text would be bound as NULL, which the blank mark is not.
         const QString pick = m.pick.isNull() ? QStringLiteral("") : m.pick;
         if (m.changed && !s.update(scorehdr, m.recno, {{QStringLiteral("diff"), fromtenths(m.diff)}, {QStringLiteral("pick"), pick}}))
@@ -105,7 +142,7 @@ std::optional<double> calcphi(store::tableset& s, const QString& player, variant
     }
     if (!t.commit())
         return std::nullopt;
-    return fromtenths(r->index);
+    return fromtenths(f->res.index);
 }
 
 std::optional<int> setpar(store::tableset& s, int holes, side sd, int gender, const tee& t)

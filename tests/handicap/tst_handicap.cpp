@@ -88,6 +88,8 @@ private slots:
 
     void calcphiontables();
     void calcphisameday();
+    void calcphimatchescore_data();
+    void calcphimatchescore();
     void calcphiunknowngolfer();
     void calcphilocked();
     void setpar_data();
@@ -455,6 +457,51 @@ void tst_handicap::calcphisameday()
     QCOMPARE(handicap::calcphi(s, "000003", variant::A), std::optional(18.3));
     QCOMPARE(stampof(s, second), (stamp{11.0, "1"}));
     QCOMPARE(stampof(s, first), (stamp{99.0, ""}));
+}
+
+void tst_handicap::calcphimatchescore_data()
+{
+    QTest::addColumn<variant>("v");
+    for (variant v : {variant::A, variant::B, variant::C, variant::D, variant::E})
+        QTest::addRow("%c", char('A' + int(v))) << v;
+}
+
+void tst_handicap::calcphimatchescore()
+{
+    // A mixed history: nines, rounds that do not count, one without a slope, pairs on one date,
+    // marks and differentials of earlier computations, a deleted round. The tables must end up
+    // as the computation over all the golfer's rounds says, whichever rounds the layer reads.
+    QFETCH(variant, v);
+    fixture::database db;
+    tableset s(db.folder());
+    fixture::put(s, "player", {{"player", "000004"}, {"startphi", 25.3}});
+    const QDate d(2026, 5, 1);
+    for (int n = 1; n <= 45; ++n) {
+        const qint64 rec = putround(s, "000004", n, d.addDays(n - n % 2), n % 5 == 0 ? 44 : 70 + (n * 7) % 23,
+                                    n % 5 == 0 ? 35.5 : 70.3, n == 44 ? 0 : 113 + n, n % 5 == 0 ? 9 : 18,
+                                    n % 3 ? 0.0 : 7.7, n % 3 ? QStringLiteral("") : QString::number(1 + n % 10));
+        if (n % 4 == 0)
+            s.update("scorehdr", rec, {{"posttype", "0"}});
+        if (n == 43)
+            s.mark("scorehdr", rec);
+    }
+    std::vector<handicap::round> all;
+    const auto rows = s.select("SELECT * FROM scorehdr WHERE player = '000004'");
+    QVERIFY(rows);
+    for (const auto& r : *rows)
+        all.push_back({r["recno"].toLongLong(), r["date"].toDate(), r["round"].toInt(), r["holes"].toInt(),
+                       r["posttype"].toString(), r["ags"].toInt(), handicap::totenths(r["rating"].toDouble()),
+                       r["slope"].toInt(), handicap::totenths(r["diff"].toDouble()), r["pick"].toString()});
+    const auto expected = handicap::compute(all, v, 253);
+    QVERIFY(!expected.fromstart);
+
+    QCOMPARE(handicap::calcphi(s, "000004", v), std::optional(handicap::fromtenths(expected.index)));
+    int changed = 0;
+    for (const auto& m : expected.rounds) {
+        QCOMPARE(stampof(s, m.recno), (stamp{handicap::fromtenths(m.diff), m.pick}));
+        changed += m.changed;
+    }
+    QVERIFY(changed > 10);
 }
 
 void tst_handicap::calcphiunknowngolfer()
