@@ -12,9 +12,6 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 
 double money(double a, double b) { return decimal::round(a + b, 2); }
 
-// The store binds a null text as NULL, which its text fields refuse.
-QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 } // namespace
 
 int sidesof(int holes, bool back) { return holes == 18 ? 0 : (back ? 2 : 1); }
@@ -57,7 +54,7 @@ posted postheader(store::tableset& s, const roundpost& r)
         {L("player"), r.player},
         {L("posttype"), r.counted ? L("1") : L("0")},
         {L("course"), r.onepost ? QString() : r.course},
-        {L("coursename"), text(r.coursename.trimmed())},
+        {L("coursename"), r.coursename.trimmed()},
         {L("tee"), r.tee.trimmed().toUpper()},
         {L("rating"), r.rating},
         {L("slope"), r.slope},
@@ -65,7 +62,7 @@ posted postheader(store::tableset& s, const roundpost& r)
         {L("cfigname"), r.onepost ? QString() : r.cfigname},
         {L("sides"), r.sides},
         {L("date"), r.date},
-        {L("notes"), text(r.notes)},
+        {L("notes"), r.notes},
         {L("holes"), r.sides == 0 ? 18 : 9},
         {L("score"), r.score},
         {L("ags"), r.ags},
