@@ -5,6 +5,9 @@
 #include "app/workspace.h"
 #include "forms/posting/postheader.h"
 #include "forms/posting/postscore.h"
+#if __has_include("forms/posting/entercard.h")
+#include "forms/posting/entercard.h"
+#endif
 #include "forms/shell/dateselector.h"
 #include "widgets/datebox.h"
 
@@ -637,7 +640,8 @@ void tst_posting::adjustedfollowsgross()
 }
 
 // Hole by hole: the adjusted box is hidden, the header carries the gross as its adjusted score
-// even when it was lowered under another posting type, and the wizard closes.
+// even when it was lowered under another posting type, and the wizard closes, handing over to
+// the card.
 void tst_posting::holebyhole()
 {
     open("000003");
@@ -660,6 +664,20 @@ void tst_posting::holebyhole()
     QCOMPARE(h.value("score").toInt(), 90);
     QCOMPARE(h.value("ags").toInt(), 90);
     QCOMPARE(h.value("isstrokes").toInt(), 0);
+#if __has_include("forms/posting/entercard.h")
+    // The card takes over with the round's values.
+    entercard* card = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<entercard*>(w))
+            card = c;
+    QVERIFY(card);
+    QCOMPARE(card->sides(), 0);
+    QCOMPARE(card->date(), QDate::currentDate());
+    QCOMPARE(card->score(), 90);
+    QCOMPARE(card->esc(), QStringLiteral("7")); // 17.3 on GOLD's slope 125: 19
+    QCOMPARE(card->hibefore(), 17.3);
+    delete card;
+#endif
 }
 
 // Cancel writes nothing but the differentials and marks of the golfer's newest counted rounds.

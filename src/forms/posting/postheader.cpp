@@ -14,21 +14,19 @@ double money(double a, double b) { return decimal::round(a + b, 2); }
 
 } // namespace
 
-int sidesof(int holes, bool back) { return holes == 18 ? 0 : (back ? 2 : 1); }
-
 posted postheader(store::tableset& s, const roundpost& r)
 {
     posted out;
     store::transaction t(s);
     if (!t.ok())
-        return out;
+        return {};
 
     bool found = false;
     const qint64 prec = s.seek(L("player"), L("player"), store::pad(r.player, 6), &found);
     if (prec <= 0 || !found) {
         store::report(store::error{store::err_sql, L("Golfer %1 is not on file.").arg(r.player.trimmed()), {},
                                    L("player"), 0, std::source_location::current()});
-        return out;
+        return {};
     }
     const store::row p = s.fetch(L("player"), prec);
     out.round = p.value(L("round")).toInt() + 1;
@@ -47,7 +45,7 @@ posted postheader(store::tableset& s, const roundpost& r)
         pv.insert(L("wagerlost"), money(p.value(L("wagerlost")).toDouble(), r.wagerlost));
     }
     if (!s.update(L("player"), prec, pv))
-        return out;
+        return {};
 
     store::row h{
         {L("round"), out.round},
@@ -78,16 +76,18 @@ posted postheader(store::tableset& s, const roundpost& r)
     }
     out.header = s.append(L("scorehdr"), h);
     if (out.header <= 0)
-        return out;
+        return {};
 
     const auto index = handicap::calcphi(s, r.player, handicap::variant::B);
     if (!index)
-        return out;
+        return {};
     out.hiafter = *index;
     if (!s.update(L("scorehdr"), out.header, {{L("hiafter"), out.hiafter}}) ||
         !s.update(L("player"), prec, {{L("handicap"), out.hiafter}}))
-        return out;
-    out.ok = t.commit();
+        return {};
+    if (!t.commit())
+        return {};
+    out.ok = true;
     return out;
 }
 

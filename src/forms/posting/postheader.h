@@ -57,7 +57,4 @@ std::optional<problem> checkpost(const roundpost& r);
 // The check of the one-time form's "Next".
 std::optional<problem> checkonetime(const roundpost& r, bool atnext);
 
-// 0 for eighteen holes, else 1 front or 2 back.
-int sidesof(int holes, bool back);
-
 } // namespace posting

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -142,8 +143,14 @@ postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
 postscore* postscore::open(const QString& lplayer)
 {
     auto* form = new postscore(lplayer);
-    if (QMdiSubWindow* sub = workspace::show(form))
+    if (QMdiSubWindow* sub = workspace::show(form)) {
         sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        sub->adjustSize();
+        if (QMdiArea* area = sub->mdiArea()) {
+            const QSize room = area->viewport()->size() - sub->size();
+            sub->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+        }
+    }
     return form;
 }
 
@@ -470,48 +477,40 @@ QWidget* postscore::makeonetime()
     return page;
 }
 
-void postscore::fillgolfers()
+// Rebuilt lists are the program's doing, not a choice of the user: their signals are let pass.
+template <class List, class Text>
+void postscore::refill(QComboBox* box, const List& items, int current, Text text)
 {
     m_filling = true;
-    m_golfer->clear();
-    for (const auto& g : m_choices->golfers())
-        m_golfer->addItem(g.firstname);
-    m_golfer->setCurrentIndex(m_choices->golfer());
+    box->clear();
+    for (const auto& item : items)
+        box->addItem(text(item).trimmed());
+    box->setCurrentIndex(current);
     m_filling = false;
+}
+
+void postscore::fillgolfers()
+{
+    refill(m_golfer, m_choices->golfers(), m_choices->golfer(), [](const auto& g) { return g.firstname; });
 }
 
 void postscore::fillcourses()
 {
-    m_filling = true;
-    m_course->clear();
-    for (const auto& c : m_choices->courses())
-        m_course->addItem(c.name.trimmed());
-    m_course->setCurrentIndex(m_choices->course());
-    m_filling = false;
+    refill(m_course, m_choices->courses(), m_choices->course(), [](const auto& c) { return c.name; });
 }
 
 void postscore::fillconfigs()
 {
-    m_filling = true;
-    m_cfig->clear();
-    for (const QString& c : m_choices->configs())
-        m_cfig->addItem(c.trimmed());
-    m_cfig->setCurrentIndex(m_choices->config());
+    refill(m_cfig, m_choices->configs(), m_choices->config(), [](const QString& c) { return c; });
     const bool named = m_choices->hasconfigs();
     m_cfig->setVisible(named);
     m_cfig->setEnabled(named);
     m_cfiglabel->setEnabled(named);
-    m_filling = false;
 }
 
 void postscore::filltees()
 {
-    m_filling = true;
-    m_tee->clear();
-    for (const auto& t : m_choices->tees())
-        m_tee->addItem(t.color.trimmed());
-    m_tee->setCurrentIndex(m_choices->tee());
-    m_filling = false;
+    refill(m_tee, m_choices->tees(), m_choices->tee(), [](const auto& t) { return t.color; });
 }
 
 void postscore::showderived()

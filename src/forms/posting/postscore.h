@@ -45,6 +45,8 @@ private:
     void go(step s);
     void closewizard();
 
+    template <class List, class Text>
+    void refill(QComboBox* box, const List& items, int current, Text text);
     void fillgolfers();
     void fillcourses();
     void fillconfigs();
