@@ -213,6 +213,7 @@ private slots:
     void norounds();
     void editstorage_data();
     void editstorage();
+    void editclosing();
     void editchoices();
     void defaultgolfer();
     void cancelnew();
@@ -652,6 +653,22 @@ void tst_golfer::editstorage()
         QCOMPARE(v.toDouble(), stored.toDouble());
     else
         QCOMPARE(v.toString().trimmed(), stored.toString());
+}
+
+// What is typed into the box that has the focus when the form closes is stored too.
+void tst_golfer::editclosing()
+{
+    auto f = form(m_db->ann, "E");
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    auto* city = child<QLineEdit>(page(*f, pmaintenance::editpage), "city");
+    city->setFocus();
+    QVERIFY(city->hasFocus());
+    QTest::keyClicks(city, "zion");
+    f.reset();
+    tableset s(m_db->db.folder());
+    QCOMPARE(s.fetch("player", m_db->ann).value("city").toString(), QStringLiteral("Zion"));
 }
 
 void tst_golfer::editchoices()

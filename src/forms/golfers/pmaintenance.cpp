@@ -10,6 +10,7 @@
 #include "widgets/playercourse.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,15 +119,24 @@ QLineEdit* readonly(const QString& name, int width, QWidget* parent)
     return b;
 }
 
-// A read-only box with its caption, in the next row of a grid.
-QLineEdit* figure(QGridLayout* g, int column, const QString& text, const QString& name, int width)
+// Read-only boxes with their captions, each in the next row of a grid.
+struct named {
+    const char* caption;
+    const char* name;
+};
+void figures(QGridLayout* g, std::initializer_list<named> list, int width, QWidget* page)
 {
-    const int row = g->rowCount();
-    auto* box = readonly(name, width, g->parentWidget());
-    g->addWidget(caption(text, g->parentWidget()), row, column);
-    g->addWidget(box, row, column + 1);
-    return box;
+    for (const named& n : list) {
+        const int row = g->rowCount();
+        g->addWidget(caption(QString::fromLatin1(n.caption), page), row, 0);
+        g->addWidget(readonly(QString::fromLatin1(n.name), width, page), row, 1);
+    }
 }
+
+// The eight statistics of "Round Detail", in the order pmaint::statfigures gives them.
+const named statboxes[] = {{"Greens in Reg", "gir"},        {"Fairways", "fairways"},         {"Up & Downs", "updowns"},
+                           {"Sand Saves", "sandsaves"},     {"Avg Drive", "avgdrive"},        {"Putts per hole", "puttsperhole"},
+                           {"Miss Hits", "misshits"},       {"Penalty %", "penalty"}};
 
 // Runs f when the label is clicked.
 class clickfilter : public QObject {
@@ -175,9 +185,14 @@ pmaintenance::pmaintenance(qint64 recno, const QString& mode, QWidget* parent)
     connect(m_pages, &QTabWidget::currentChanged, this, &pmaintenance::pagechanged);
 }
 
-// The pages go first, while the golfer's tables are still open: a box that has the focus is left
-// as it goes, and stores what was typed into it.
-pmaintenance::~pmaintenance() { delete m_pages; }
+// A box that has the focus is left first, so that it stores what was typed into it; the pages go
+// while the golfer's tables are still open, so that nothing they signal finds them closed.
+pmaintenance::~pmaintenance()
+{
+    if (QWidget* w = QApplication::focusWidget(); w && isAncestorOf(w))
+        w->clearFocus();
+    delete m_pages;
+}
 
 pmaintenance* pmaintenance::open(qint64 recno, const QString& mode)
 {
@@ -237,30 +252,24 @@ QWidget* pmaintenance::makeperformance()
 
     auto* averages = new QGridLayout;
     averages->addWidget(caption(QStringLiteral("( Averages )"), page), 0, 0, 1, 2, Qt::AlignHCenter);
-    figure(averages, 0, QStringLiteral("Gross score"), QStringLiteral("gross"), 50);
-    figure(averages, 0, QStringLiteral("Adjusted gross"), QStringLiteral("adjusted"), 50);
-    figure(averages, 0, QStringLiteral("Net score"), QStringLiteral("net"), 50);
-    figure(averages, 0, QStringLiteral("Course Handicap"), QStringLiteral("coursehcp"), 50);
-    figure(averages, 0, QStringLiteral("Handicap"), QStringLiteral("hcp"), 50);
-    figure(averages, 0, QStringLiteral("Green Fee"), QStringLiteral("fee"), 50);
-
+    figures(averages,
+            {{"Gross score", "gross"}, {"Adjusted gross", "adjusted"}, {"Net score", "net"},
+             {"Course Handicap", "coursehcp"}, {"Handicap", "hcp"}, {"Green Fee", "fee"}},
+            50, page);
     auto* money = new QGridLayout;
     money->addWidget(caption(QString(), page), 0, 0);
-    figure(money, 0, QStringLiteral("Green Fees"), QStringLiteral("fees"), 76);
-    figure(money, 0, QStringLiteral("Wagers Made"), QStringLiteral("wagercnt"), 76);
-    figure(money, 0, QStringLiteral("Wagers Won"), QStringLiteral("wagerwon"), 76);
-    figure(money, 0, QStringLiteral("Wagers Lost"), QStringLiteral("wagerlost"), 76);
-    figure(money, 0, QStringLiteral("Gain/Loss"), QStringLiteral("gainloss"), 76);
-
+    figures(money,
+            {{"Green Fees", "fees"}, {"Wagers Made", "wagercnt"}, {"Wagers Won", "wagerwon"},
+             {"Wagers Lost", "wagerlost"}, {"Gain/Loss", "gainloss"}},
+            76, page);
     auto* counts = new QGridLayout;
-    figure(counts, 0, QStringLiteral("Total rounds"), QStringLiteral("total"), 50);
-    figure(counts, 0, QStringLiteral("Rounds posted with hole-by-hole detail"), QStringLiteral("holebyhole"), 50);
-    figure(counts, 0, QStringLiteral("Total 9 hole rounds posted "), QStringLiteral("nines"), 50);
-    figure(counts, 0, QStringLiteral("Total Quickpost rounds"), QStringLiteral("quick"), 50);
+    figures(counts,
+            {{"Total rounds", "total"}, {"Rounds posted with hole-by-hole detail", "holebyhole"},
+             {"Total 9 hole rounds posted ", "nines"}, {"Total Quickpost rounds", "quick"}},
+            50, page);
     counts->setColumnStretch(2, 1);
     auto* dates = new QGridLayout;
-    figure(dates, 0, QStringLiteral("Last round played"), QStringLiteral("lastplayed"), 200);
-    figure(dates, 0, QStringLiteral("First round played"), QStringLiteral("firstplayed"), 200);
+    figures(dates, {{"Last round played", "lastplayed"}, {"First round played", "firstplayed"}}, 200, page);
     dates->setColumnStretch(2, 1);
     for (QGridLayout* g : {averages, money, counts, dates})
         g->setVerticalSpacing(4);
@@ -402,13 +411,11 @@ QWidget* pmaintenance::makedetail()
     head->addWidget(readonly(QStringLiteral("coursename"), 250, page));
     head->addStretch(1);
 
-    auto* figures = new QGridLayout;
-    figure(figures, 0, QStringLiteral(" Handicap before"), QStringLiteral("hibefore"), 50);
-    figure(figures, 0, QStringLiteral(" Handicap after"), QStringLiteral("hiafter"), 50);
-    figure(figures, 0, QStringLiteral(" Gross score"), QStringLiteral("score"), 50);
-    figure(figures, 0, QStringLiteral(" Adj. Gross"), QStringLiteral("ags"), 50);
-    figure(figures, 0, QStringLiteral(" Course handicap"), QStringLiteral("chcap"), 50);
-    figure(figures, 0, QStringLiteral(" Net"), QStringLiteral("net"), 50);
+    auto* round = new QGridLayout;
+    figures(round,
+            {{" Handicap before", "hibefore"}, {" Handicap after", "hiafter"}, {" Gross score", "score"},
+             {" Adj. Gross", "ags"}, {" Course handicap", "chcap"}, {" Net", "net"}},
+            50, page);
 
     // The notes are shown, not edited: the round's notes are kept by the posting.
     m_notes = new QPlainTextEdit(page);
@@ -417,14 +424,11 @@ QWidget* pmaintenance::makedetail()
     m_notes->setFixedSize(210, 130);
 
     auto* stats = new QGridLayout;
-    const char* names[] = {"gir", "fairways", "updowns", "sandsaves", "avgdrive", "puttsperhole", "misshits", "penalty"};
-    const char* captions[] = {"Greens in Reg", "Fairways",       "Up & Downs", "Sand Saves",
-                              "Avg Drive",     "Putts per hole", "Miss Hits",  "Penalty %"};
-    for (int i = 0; i < 8; ++i)
-        figure(stats, 0, QString::fromLatin1(captions[i]), QString::fromLatin1(names[i]), 56);
+    for (const named& n : statboxes)
+        figures(stats, {n}, 56, page);
 
     auto* middle = new QHBoxLayout;
-    middle->addLayout(figures);
+    middle->addLayout(round);
     middle->addSpacing(10);
     middle->addWidget(m_notes, 0, Qt::AlignTop);
     middle->addSpacing(10);
@@ -466,7 +470,7 @@ QWidget* pmaintenance::makedetail()
     cardrow->addStretch(1);
     cardrow->addLayout(nav);
     nav->setAlignment(Qt::AlignBottom);
-    for (QGridLayout* g : {figures, stats})
+    for (QGridLayout* g : {round, stats})
         g->setVerticalSpacing(2);
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(6, 6, 6, 6);
@@ -681,14 +685,13 @@ void pmaintenance::setstats()
 {
     QWidget* page = m_pages->widget(detailpage);
     auto set = [page](const char* name, const QString& text) { page->findChild<QLineEdit*>(QLatin1String(name))->setText(text); };
-    const char* statnames[] = {"gir", "fairways", "updowns", "sandsaves", "avgdrive", "puttsperhole", "misshits", "penalty"};
     shownav();
     const store::row r = m_data.round(m_nav.place());
     if (r.isEmpty()) {
         for (const char* n : {"round", "coursename", "hibefore", "hiafter", "score", "ags", "chcap", "net"})
             set(n, QString());
-        for (const char* n : statnames)
-            set(n, QString());
+        for (const named& n : statboxes)
+            set(n.name, QString());
         set("date", norounds);
         m_notes->clear();
         m_card->hide();
@@ -711,9 +714,9 @@ void pmaintenance::setstats()
     const store::row stat = r.value(QStringLiteral("isstats")).toInt() == 1
                                 ? m_data.stats(r.value(QStringLiteral("round")).toInt())
                                 : store::row{};
-    const QStringList figures = stat.isEmpty() ? QStringList() : pmaint::statfigures(stat);
+    const QStringList shown = stat.isEmpty() ? QStringList() : pmaint::statfigures(stat);
     for (int i = 0; i < 8; ++i)
-        set(statnames[i], figures.value(i));
+        set(statboxes[i].name, shown.value(i));
 
     const bool strokes = r.value(QStringLiteral("isstrokes")).toInt() == 1;
     if (strokes)
