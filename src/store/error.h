@@ -15,6 +15,7 @@ enum errnum : int {
     err_notexclusive = 110,    // file must be opened exclusively
     err_recnotlocked = 130,    // record is not locked
     err_denied = 1705,         // file access is denied
+    err_noclass = 1733,        // class definition is not found (a component that is not installed)
     err_sql = 2001,            // a statement failed
     err_corrupt = 2002,        // the database file is damaged
     err_full = 2003,           // the disk is full
@@ -35,7 +36,9 @@ struct error {
 // The handler decides what happens after a failure. Returning true runs the failed statement
 // again (a lock conflict the user wants to retry); false lets the call fail.
 using errorhandler = std::function<bool(const error&)>;
-void seterrorhandler(errorhandler h);
+// Installs h and returns the handler it replaces, so that work handling its own errors can put
+// the global handler back afterwards.
+errorhandler seterrorhandler(errorhandler h);
 // Hands an error to the installed handler; false when none is installed or it declines.
 bool report(const error& e);
 // The last error any set reported, for callers that want to say what went wrong.

@@ -30,6 +30,15 @@ int childmain(const QStringList& args)
         }
         return 0;
     }
+    if (args[1] == QLatin1String("--adder")) {
+        // Adds golfers as fast as it can; the parent checks that no id was issued twice.
+        s.open(QStringLiteral("control"));
+        s.open(QStringLiteral("player"));
+        for (int i = 0; i < 40; ++i)
+            if (store::makenew(s, store::idkind::player).result != store::newid::added)
+                return 1;
+        return 0;
+    }
     // --writer: rounds of one header and 18 holes, each its own transaction, until killed.
     s.open(QStringLiteral("scorehdr"));
     s.open(QStringLiteral("scoredet"));
@@ -72,6 +81,7 @@ private slots:
     void cascades();
     void halfwaytransaction();
     void killedwriter();
+    void twoprogramsadding();
     void rounding_data();
     void rounding();
     void freetables();
@@ -202,7 +212,8 @@ void tst_store::marksandpack()
     tableset s(db.folder());
     const qint64 a = fixture::put(s, "player", {{"player", "000001"}, {"firstname", "Ann"}});
     const qint64 b = fixture::put(s, "player", {{"player", "000002"}, {"firstname", "Bea"}});
-    const qint64 c = fixture::put(s, "player", {{"player", "000003"}, {"firstname", "Cy"}});
+    const qint64 c = fixture::put(s, "player", {{"player", "000003"}, {"firstname", "Cy"}, {"lastname", QString()}});
+    QVERIFY(c > 0); // an empty text is stored as text, not refused as NULL
     QVERIFY(s.mark("player", b));
     QCOMPARE(s.scalar("SELECT count(*) FROM player")->toInt(), 2);
     QVERIFY(s.fetch("player", b).isEmpty());
@@ -391,6 +402,21 @@ void tst_store::killedwriter()
     QCOMPARE(s.scalar("SELECT max(round) FROM scorehdr")->toInt(), rounds);
 }
 
+void tst_store::twoprogramsadding()
+{
+    fixture::database db;
+    QProcess a, b;
+    a.start(exe, {"--adder", db.folder()});
+    b.start(exe, {"--adder", db.folder()});
+    QVERIFY(a.waitForFinished(30000));
+    QVERIFY(b.waitForFinished(30000));
+    QCOMPARE(a.exitCode(), 0);
+    QCOMPARE(b.exitCode(), 0);
+    tableset s(db.folder());
+    QCOMPARE(s.scalar("SELECT count(DISTINCT player) FROM player")->toInt(), 80);
+    QCOMPARE(s.scalar("SELECT player FROM control")->toInt(), 80);
+}
+
 void tst_store::rounding_data()
 {
     QTest::addColumn<double>("value");
@@ -438,7 +464,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     exe = app.applicationFilePath();
-    if (args.size() > 1 && args[1].startsWith("--") && (args[1] == "--hold" || args[1] == "--writer"))
+    if (args.size() > 1 && args[1].startsWith("--") && (args[1] == "--hold" || args[1] == "--writer" || args[1] == "--adder"))
         return childmain(args);
     tst_store t;
     return QTest::qExec(&t, argc, argv);
