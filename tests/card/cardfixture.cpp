@@ -10,6 +10,13 @@ golf::golf(int useesc, int config)
         round.cfigname = QStringLiteral("NORTH LAKES");
     fixture::put(s, "player", {{"player", round.player}, {"firstname", "Ann  "}, {"lastname", " Lee"},
                                {"gender", 1}, {"useesc", useesc}, {"startphi", 20.0}, {"handicap", 20.0}});
+    addcourse(s, round, config);
+    for (const char* t : {"scorehdr", "scoredet", "scorestat", "plrcourse"})
+        s.open(QLatin1String(t));
+}
+
+void addcourse(store::tableset& s, const cardround& round, int config)
+{
     fixture::put(s, "courseinfo", {{"course", round.course}, {"name", "Maple Hills"}, {"par", 71}, {"wpar", 73},
                                    {"config", config}});
     fixture::put(s, "tees", {{"course", round.course}, {"cfigname", round.cfigname}, {"color", round.tee},
@@ -28,8 +35,6 @@ golf::golf(int useesc, int config)
     // A tee of another colour, whose holes must never be read for this one.
     fixture::put(s, "course", {{"course", round.course}, {"cfigname", round.cfigname}, {"color", "BLUE"},
                                {"side", "1"}, {"h1par", 6}, {"h1yards", 999}});
-    for (const char* t : {"scorehdr", "scoredet", "scorestat", "plrcourse"})
-        s.open(QLatin1String(t));
 }
 
 qint64 golf::header(int gross, const QDate& date, int sides) { return cardfixture::header(*set, round, gross, date, sides); }
@@ -60,6 +65,26 @@ void golf::earlier(const std::vector<int>& ags, const QDate& before)
                                      {"holes", 18}, {"score", ags[i]}, {"ags", ags[i]}, {"fee", 30.0}});
     }
     s.exec("UPDATE main.player SET round = ? WHERE player = ?", {number, round.player});
+}
+
+card::cardpost fours(store::tableset& s, const cardround& round, const QDate& date)
+{
+    card::cardpost p;
+    p.round = round;
+    p.date = date;
+    p.score = 72;
+    p.useesc = true;
+    p.esc = QStringLiteral("double bogey");
+    if (auto t = card::loadtee(s, round, 1))
+        p.tee = *t;
+    for (int n = 0; n < 18; ++n) {
+        holevalues h;
+        h.par = pars[n];
+        h.strokes = 4;
+        h.putts = 2;
+        (n < 9 ? p.front : p.back).push_back(h);
+    }
+    return p;
 }
 
 } // namespace cardfixture

@@ -28,7 +28,15 @@ struct golf {
     void earlier(const std::vector<int>& ags, const QDate& before);
 };
 
+// The course "Maple Hills" (config 1, or 2 with the round's configuration) with the round's tee
+// and its two hole rows, and a BLUE tee's first row.
+void addcourse(store::tableset& s, const cardround& round, int config = 1);
+
 // The header the wizard writes, on any set: raises the golfer's round number and appends it.
 qint64 header(store::tableset& s, cardround& round, int gross, const QDate& date, int sides = 0);
+
+// A posting of the round as the card hands it over: 18 holes of 4 strokes and 2 putts, score 72,
+// "double bogey", the tee's holes loaded.
+card::cardpost fours(store::tableset& s, const cardround& round, const QDate& date);
 
 } // namespace cardfixture

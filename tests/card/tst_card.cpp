@@ -156,6 +156,8 @@ private slots:
     void mismatch();
     void limits_data();
     void limits();
+    void unknownpar_data();
+    void unknownpar();
     void nines_data();
     void nines();
     void history();
@@ -429,14 +431,16 @@ void tst_card::limits()
 void tst_card::nines_data()
 {
     QTest::addColumn<int>("sides");
-    QTest::newRow("front nine") << 1;
-    QTest::newRow("back nine") << 2;
+    QTest::addColumn<int>("config");
+    QTest::newRow("front nine, with configurations") << 1 << 2;
+    QTest::newRow("back nine") << 2 << 1;
 }
 
 void tst_card::nines()
 {
     QFETCH(int, sides);
-    golf g;
+    QFETCH(int, config);
+    golf g(1, config);
     g.header(40, QDate(2026, 6, 14), sides);
     entercard* c = open(g, sides, 40);
     auto* pages = named<QTabWidget>(c, "pages");
@@ -450,7 +454,7 @@ void tst_card::nines()
     named<QSpinBox>(named<enter9>(c, sides == 1 ? "front" : "back")->sp(), "putt1")->setValue(4);
     QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
     store::tableset& s = *g.set;
-    const auto holes = s.select("SELECT hole, yards, handicap, par FROM scoredet " +
+    const auto holes = s.select("SELECT hole, yards, handicap, par, cfigname FROM scoredet " +
                                 store::tableset::orderby("scoredet", "hole")).value();
     QCOMPARE(int(holes.size()), 9);
     for (int i = 0; i < 9; ++i) {
@@ -458,12 +462,37 @@ void tst_card::nines()
         QCOMPARE(holes[i].value("yards").toInt(), 300 + 10 * (first + i));
         QCOMPARE(holes[i].value("handicap").toInt(), first + i);
         QCOMPARE(holes[i].value("par").toInt(), cardfixture::pars[first + i - 1]);
+        QCOMPARE(holes[i].value("cfigname").toString(), config == 2 ? g.round.cfigname.leftJustified(20) : QString(20, ' '));
     }
-    const store::row stat = s.selectone("SELECT hlsplayed, giravail, putts FROM scorestat").value();
+    const store::row stat = s.selectone("SELECT hlsplayed, giravail, putts, cfigname FROM scorestat").value();
+    QCOMPARE(stat.value("cfigname").toString(), g.round.cfigname.leftJustified(20));
     QCOMPARE(stat.value("hlsplayed").toInt(), 9);
     QCOMPARE(stat.value("giravail").toInt(), 9);
     QCOMPARE(named<QLineEdit>(c, "puttsavg")->text(), QString("0.4")); // 4 putts over 9 holes
     QCOMPARE(s.fetch("scorehdr", g.round.header).value("ags").toInt(), 38); // 8 on a par 4 counts 6
+}
+
+// A tee whose holes were never entered has par 0 everywhere: "double bogey" has no par to cap
+// at, so the strokes stand; a numeric limit still caps them.
+void tst_card::unknownpar_data()
+{
+    QTest::addColumn<QString>("esc");
+    QTest::addColumn<int>("ags");
+    QTest::newRow("double bogey") << "double bogey" << 9 + 5 + 4;
+    QTest::newRow("7") << "7" << 7 + 5 + 4;
+}
+
+void tst_card::unknownpar()
+{
+    QFETCH(QString, esc);
+    std::vector<holevalues> holes(3);
+    holes[0].strokes = 9;
+    holes[1].strokes = 5;
+    holes[2].strokes = 4;
+    holes[2].par = 2; // a known par still caps: at 4
+    const card::cardsums sums = card::summarise(holes, true, esc);
+    QCOMPARE(sums.strokes, 18);
+    QTEST(sums.ags, "ags");
 }
 
 // The golfer's history at the course: added by the first round, updated by the next.
@@ -668,34 +697,37 @@ void tst_card::statspage()
     QCOMPARE(stat.value("misshit").toInt(), 36);
 }
 
-// A program posting rounds in a loop, killed at any moment: every round is whole or absent.
+// A program posting rounds in a loop, killed at any moment, again and again: every round is whole
+// or absent.
 void tst_card::killedposting()
 {
     golf g;
     g.set.reset();
-    QProcess child;
-    child.start(exe, {"--poster", g.db.folder()});
-    QVERIFY(child.waitForReadyRead(10000));
-    QTest::qWait(900);
-    ::kill(child.processId(), SIGKILL);
-    QVERIFY(child.waitForFinished(10000));
+    for (int kill = 0; kill < 6; ++kill) {
+        QProcess child;
+        child.start(exe, {"--poster", g.db.folder()});
+        QVERIFY(child.waitForReadyRead(10000));
+        QTest::qWait(150 + 97 * kill);
+        ::kill(child.processId(), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
 
-    store::tableset s(g.db.folder());
-    QCOMPARE(s.scalar("PRAGMA integrity_check")->toString(), QString("ok"));
-    const int headers = count(s, "SELECT count(*) FROM scorehdr");
-    const int posted = count(s, "SELECT count(*) FROM scorehdr WHERE isstrokes = 1");
-    QVERIFY2(posted >= 2, qPrintable(QString::number(posted)));
-    QVERIFY(headers - posted <= 1); // at most the round the wizard had just written
-    QCOMPARE(count(s, "SELECT count(*) FROM scorehdr WHERE isstrokes <> isstats"), 0);
-    QCOMPARE(count(s, "SELECT count(*) FROM scorehdr h WHERE (SELECT count(*) FROM scoredet d WHERE d.round = h.round) <>"
-                      " 18 * h.isstrokes"),
-             0);
-    QCOMPARE(count(s, "SELECT count(*) FROM scorehdr h WHERE (SELECT count(*) FROM scorestat t WHERE t.round = h.round) <>"
-                      " h.isstats"),
-             0);
-    QCOMPARE(count(s, "SELECT count(*) FROM scorehdr WHERE isstrokes = 1 AND ags <> 72"), 0);
-    QCOMPARE(count(s, "SELECT rounds FROM plrcourse"), posted);
-    QCOMPARE(count(s, "SELECT totalscore FROM plrcourse"), 72 * posted);
+        store::tableset s(g.db.folder());
+        QCOMPARE(s.scalar("PRAGMA integrity_check")->toString(), QString("ok"));
+        const int headers = count(s, "SELECT count(*) FROM scorehdr");
+        const int posted = count(s, "SELECT count(*) FROM scorehdr WHERE isstrokes = 1");
+        QVERIFY2(posted > kill, qPrintable(QString::number(posted)));
+        QVERIFY(headers - posted <= kill + 1); // at most the rounds the wizard had just written
+        QCOMPARE(count(s, "SELECT count(*) FROM scorehdr WHERE isstrokes <> isstats"), 0);
+        QCOMPARE(count(s, "SELECT count(*) FROM scorehdr h WHERE (SELECT count(*) FROM scoredet d WHERE d.round = h.round)"
+                          " <> 18 * h.isstrokes"),
+                 0);
+        QCOMPARE(count(s, "SELECT count(*) FROM scorehdr h WHERE (SELECT count(*) FROM scorestat t WHERE t.round = h.round)"
+                          " <> h.isstats"),
+                 0);
+        QCOMPARE(count(s, "SELECT count(*) FROM scorehdr WHERE isstrokes = 1 AND ags <> 72"), 0);
+        QCOMPARE(count(s, "SELECT rounds FROM plrcourse"), posted);
+        QCOMPARE(count(s, "SELECT totalscore FROM plrcourse"), 72 * posted);
+    }
 }
 
 namespace {
@@ -712,21 +744,7 @@ int poster(const QString& folder)
     for (int r = 1;; ++r) {
         const QDate date = QDate(2026, 1, 1).addDays(r);
         cardfixture::header(s, round, 72, date);
-        card::cardpost p;
-        p.round = round;
-        p.date = date;
-        p.score = 72;
-        p.useesc = true;
-        p.esc = QStringLiteral("double bogey");
-        if (auto t = card::loadtee(s, round, 1))
-            p.tee = *t;
-        for (int n = 0; n < 18; ++n) {
-            holevalues h;
-            h.par = cardfixture::pars[n];
-            h.strokes = 4;
-            h.putts = 2;
-            (n < 9 ? p.front : p.back).push_back(h);
-        }
+        const card::cardpost p = cardfixture::fours(s, round, date);
         if (!card::newpost(s, p).ok)
             return 2;
     }

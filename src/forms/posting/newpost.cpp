@@ -57,9 +57,12 @@ cardsums summarise(const std::vector<holevalues>& holes, bool useesc, const QStr
     cardsums s;
     cardcounts& c = s.counts;
     int drivetotal = 0;
+    const bool bypar = esc.trimmed().toInt() == 0; // "double bogey"
     for (const holevalues& h : holes) {
         s.strokes += h.strokes;
-        s.ags += handicap::calcags(h.strokes, h.par, esc, useesc ? 1 : 0);
+        // A hole of unknown par (tee data never entered) is not capped at par + 2, which would
+        // make every such hole a 2 and the round's differential meaningless.
+        s.ags += h.par == 0 && bypar ? h.strokes : handicap::calcags(h.strokes, h.par, esc, useesc ? 1 : 0);
         c.putts += h.putts;
         ++c.giravail;
         c.gir += h.gir;
