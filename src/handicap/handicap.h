@@ -20,11 +20,11 @@ double fromtenths(tenths t);
 
 // The five ways the forms compute an index. They differ in where only rounds that count for the
 // handicap (posttype "1") are admitted, and in whether all old marks are cleared first:
-//   A  every 18-hole round is taken and may be picked        marks kept
-//   B  only counting rounds are taken                        marks kept
-//   C  every 18-hole round is taken, only counting ones picked  marks cleared
-//   D  only counting rounds are taken                        marks cleared
-//   E  every 18-hole round is taken and may be picked        marks cleared
+//   A  every 18-hole round is taken and may be picked            marks kept
+//   B  only counting rounds are taken                            marks kept
+//   C  every 18-hole round is taken, only counting ones picked   marks cleared
+//   D  only counting rounds are taken                            marks cleared
+//   E  every 18-hole round is taken and may be picked            marks cleared
 enum class variant { A, B, C, D, E };
 bool takesonlycounting(variant v); // B and D
 bool clearsmarks(variant v);       // C, D and E
@@ -71,7 +71,7 @@ int used(int taken);
 // then round number). A round with slope 0 has no differential and is passed over like a nine.
 result compute(std::vector<round> rounds, variant v, tenths startphi);
 
-// Course handicap of an index on a slope, and the equitable-stroke-control limit that goes with
+// Course handicap of an index (one decimal) on a slope, and the equitable-stroke-control limit that goes with
 // it: "double bogey", "7", "8", "9" or "10". Never halved for nine holes.
 struct coursehandicap {
     int handicap = 0;

@@ -14,7 +14,7 @@ const QString scorehdr = QStringLiteral("scorehdr");
 // is never read whole.
 struct found {
     result res;
-    QVariantList taken; // record numbers of the rounds read
+    QVariantList candidates; // record numbers of the rounds read
     bool stale = false;
     bool anychange() const
     {
@@ -22,7 +22,7 @@ struct found {
     }
 };
 
-QString marks(qsizetype n)
+QString placeholders(qsizetype n)
 {
     // SQLite takes an empty list: NOT IN () holds for every record.
     QStringList q;
@@ -59,13 +59,13 @@ std::optional<found> load(store::tableset& s, const QString& id, variant v)
                                r.value(QStringLiteral("slope")).toInt(),
                                totenths(r.value(QStringLiteral("diff")).toDouble()),
                                r.value(QStringLiteral("pick")).toString()});
-        out.taken << rounds.back().recno;
+        out.candidates << rounds.back().recno;
     }
     if (clearsmarks(v)) {
         const auto any = s.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM scorehdr WHERE player = ? AND "
                                                  "trim(pick) <> '' AND recno NOT IN (%1))")
-                                      .arg(marks(out.taken.size())),
-                                  QVariantList{id} + out.taken);
+                                      .arg(placeholders(out.candidates.size())),
+                                  QVariantList{id} + out.candidates);
         if (!any)
             return std::nullopt;
         out.stale = any->toBool();
@@ -131,13 +131,11 @@ std::optional<double> calcphi(store::tableset& s, const QString& player, variant
         return std::nullopt;
     if (f->stale && !s.exec(QStringLiteral("UPDATE main.scorehdr SET pick = '' WHERE player = ? AND deleted = 0 AND "
                                            "trim(pick) <> '' AND recno NOT IN (%1)")
-                                .arg(marks(f->taken.size())),
-                            QVariantList{id} + f->taken))
+                                .arg(placeholders(f->candidates.size())),
+                            QVariantList{id} + f->candidates))
         return std::nullopt;
     for (const mark& m : f->res.rounds) {
-        // A null text would be bound as NULL, which the blank mark is not.
-        const QString pick = m.pick.isNull() ? QStringLiteral("") : m.pick;
-        if (m.changed && !s.update(scorehdr, m.recno, {{QStringLiteral("diff"), fromtenths(m.diff)}, {QStringLiteral("pick"), pick}}))
+        if (m.changed && !s.update(scorehdr, m.recno, {{QStringLiteral("diff"), fromtenths(m.diff)}, {QStringLiteral("pick"), m.pick}}))
             return std::nullopt;
     }
     if (!t.commit())

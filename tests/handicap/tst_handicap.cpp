@@ -60,6 +60,11 @@ struct stamp {
     bool operator==(const stamp&) const = default;
 };
 
+char* toString(const stamp& st) // found by QCOMPARE
+{
+    return QTest::toString(QStringLiteral("%1 \"%2\"").arg(st.diff).arg(st.pick));
+}
+
 stamp stampof(tableset& s, qint64 recno)
 {
     const store::row r = s.fetch(QStringLiteral("scorehdr"), recno);
