@@ -2,19 +2,6 @@
 #include "lines.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
-
-namespace {
-QLabel* onshape(lines::shape* s, const QString& text, const char* name, int points)
-{
-    QLabel* l = lines::letter(text, s, points);
-    l->setObjectName(QLatin1String(name));
-    auto* lay = new QVBoxLayout(s);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(l);
-    return l;
-}
-} // namespace
 
 fwy::fwy(QWidget* parent) : QFrame(parent)
 {
@@ -23,16 +10,16 @@ fwy::fwy(QWidget* parent) : QFrame(parent)
     m_left->setObjectName(QStringLiteral("left"));
     m_left->setGeometry(0, 5, 11, 16);
     m_left->setoutline(Qt::black);
-    m_leftlabel = onshape(m_left, QStringLiteral("f"), "leftlabel", 7);
+    m_leftlabel = lines::onshape(m_left, QStringLiteral("f"), "leftlabel", 7);
     m_right = new lines::shape(lines::shape::square, this);
     m_right->setObjectName(QStringLiteral("right"));
     m_right->setGeometry(width() - 11, 5, 11, 16);
     m_right->setoutline(Qt::black);
-    m_rightlabel = onshape(m_right, QStringLiteral("g"), "rightlabel", 7);
+    m_rightlabel = lines::onshape(m_right, QStringLiteral("g"), "rightlabel", 7);
     m_main = new lines::shape(lines::shape::square, this);
     m_main->setObjectName(QStringLiteral("main"));
     m_main->setGeometry((width() - 20) / 2, 3, 20, 20);
-    m_letter = onshape(m_main, QStringLiteral("M"), "letter", 9);
+    m_letter = lines::onshape(m_main, QStringLiteral("M"), "letter", 9);
     lines::setcolour(m_letter, Qt::white);
     m_na = lines::letter(QStringLiteral("N/A"), this, 8);
     m_na->setObjectName(QStringLiteral("na"));

@@ -2,7 +2,6 @@
 #include "lines.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int side = 36;
@@ -44,12 +43,8 @@ gir::gir(QWidget* parent) : QFrame(parent)
     m_centre = new lines::shape(lines::shape::square, this);
     m_centre->setObjectName(QStringLiteral("centre"));
     m_centre->setGeometry(1 + (side - 14) / 2, 1 + (side - 14) / 2, 14, 14);
-    m_letter = lines::letter(QStringLiteral("M"), m_centre, 7);
-    m_letter->setObjectName(QStringLiteral("letter"));
+    m_letter = lines::onshape(m_centre, QStringLiteral("M"), "letter", 7);
     lines::setcolour(m_letter, Qt::white);
-    auto* lay = new QVBoxLayout(m_centre);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(m_letter);
     connect(m_centre, &lines::shape::clicked, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
             toggle();

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 namespace lines {
 
@@ -114,6 +115,16 @@ QLabel* letter(const QString& text, QWidget* parent, int pointsize)
         f.setBold(true);
         l->setFont(f);
     }
+    return l;
+}
+
+QLabel* onshape(shape* s, const QString& text, const char* name, int pointsize)
+{
+    QLabel* l = letter(text, s, pointsize);
+    l->setObjectName(QLatin1String(name));
+    auto* lay = new QVBoxLayout(s);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(l);
     return l;
 }
 

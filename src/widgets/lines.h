@@ -57,6 +57,8 @@ private:
 
 // A label drawn on a shape: clicks go through it to the shape below.
 QLabel* letter(const QString& text, QWidget* parent, int pointsize = 0);
+// A letter centred on a shape, named name.
+QLabel* onshape(shape* s, const QString& text, const char* name, int pointsize = 0);
 // Plain-text label colour.
 void setcolour(QLabel* l, const QColor& c);
 void setbackground(QWidget* w, const QColor& c);

@@ -2,7 +2,6 @@
 #include "lines.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 yesnonone::yesnonone(QWidget* parent) : QFrame(parent)
 {
@@ -11,11 +10,7 @@ yesnonone::yesnonone(QWidget* parent) : QFrame(parent)
     m_shape->setObjectName(QStringLiteral("shape"));
     m_shape->setGeometry(1, 2, width() - 2, height() - 4);
     m_shape->setoutline(Qt::black);
-    m_caption = lines::letter(QString(), m_shape);
-    m_caption->setObjectName(QStringLiteral("caption"));
-    auto* lay = new QVBoxLayout(m_shape);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(m_caption);
+    m_caption = lines::onshape(m_shape, QString(), "caption");
     connect(m_shape, &lines::shape::clicked, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
             next();

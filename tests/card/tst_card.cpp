@@ -653,6 +653,10 @@ void tst_card::failedposting()
     QVERIFY(c->posted());
     QCOMPARE(count(s, "SELECT count(*) FROM scoredet"), 18);
     QCOMPARE(m_boxes->shown.last().text, QString("Posted"));
+    // A round's holes are posted once.
+    QVERIFY(!card::newpost(s, cardfixture::fours(s, g.round, QDate(2026, 6, 14))).ok);
+    QCOMPARE(count(s, "SELECT count(*) FROM scoredet"), 18);
+    QCOMPARE(count(s, "SELECT rounds FROM plrcourse"), 1);
 }
 
 // The page after posting: its figures follow its boxes, and nothing of it is stored; the round's

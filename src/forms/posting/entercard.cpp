@@ -386,38 +386,21 @@ QWidget* entercard::makestats()
 
 void entercard::fillstats(const card::cardcounts& c)
 {
-    const std::pair<const char*, int> values[] = {
-        {"giravail", c.giravail}, {"gir", c.gir},           {"fwyhithole", c.fwyhithole}, {"fwyhit", c.fwyhit},
-        {"udchances", c.udchances}, {"updown", c.updown},   {"sschances", c.sschances},   {"sandsave", c.sandsave},
-        {"totdrvhole", c.totdrvhole}, {"avgdrvlen", c.avgdrvlen}, {"misshit", c.misshit}, {"putts", c.putts},
-        {"penalty", c.penalty}};
-    for (const auto& [name, v] : values) {
-        QSpinBox* b = m_counts.value(QLatin1String(name));
+    for (const card::countfield& f : card::countfields) {
+        QSpinBox* b = m_counts.value(QLatin1String(f.name));
         const QSignalBlocker quiet(b);
         // The range binds what the user types, not what the round counted.
-        b->setMaximum(qMax(b->property("range").toInt(), v));
-        b->setValue(v);
+        b->setMaximum(qMax(b->property("range").toInt(), c.*f.value));
+        b->setValue(c.*f.value);
     }
     calcstats();
 }
 
 card::cardcounts entercard::pagecounts() const
 {
-    const auto v = [this](const char* name) { return m_counts.value(QLatin1String(name))->value(); };
     card::cardcounts c;
-    c.giravail = v("giravail");
-    c.gir = v("gir");
-    c.fwyhithole = v("fwyhithole");
-    c.fwyhit = v("fwyhit");
-    c.udchances = v("udchances");
-    c.updown = v("updown");
-    c.sschances = v("sschances");
-    c.sandsave = v("sandsave");
-    c.totdrvhole = v("totdrvhole");
-    c.avgdrvlen = v("avgdrvlen");
-    c.misshit = v("misshit");
-    c.putts = v("putts");
-    c.penalty = v("penalty");
+    for (const card::countfield& f : card::countfields)
+        c.*f.value = m_counts.value(QLatin1String(f.name))->value();
     return c;
 }
 

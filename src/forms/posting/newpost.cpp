@@ -9,6 +9,10 @@ namespace {
 // Keys compare as padded text: a value is searched at its field's full width.
 QString padded(const QString& v, int width) { return v.leftJustified(width, QLatin1Char(' '), true); }
 
+// num / den to one decimal, halves away from zero; 0 when den is 0.
+double onedecimal(std::int64_t num, std::int64_t den) { return den == 0 ? 0.0 : double(decimal::divround(num * 10, den)) / 10.0; }
+double percentage(int part, int whole) { return onedecimal(std::int64_t(part) * 100, whole); }
+
 const char* const tables[] = {"player", "courseinfo", "course", "scorehdr", "scoredet", "scorestat", "plrcourse"};
 
 } // namespace
@@ -85,11 +89,6 @@ cardsums summarise(const std::vector<holevalues>& holes, bool useesc, const QStr
     return s;
 }
 
-double percentage(int part, int whole)
-{
-    return whole == 0 ? 0.0 : double(decimal::divround(std::int64_t(part) * 1000, whole)) / 10.0;
-}
-
 cardfigures calcfigures(const cardcounts& c, int score, int holesplayed)
 {
     cardfigures f;
@@ -100,7 +99,7 @@ cardfigures calcfigures(const cardcounts& c, int score, int holesplayed)
     f.misshitpct = percentage(c.misshit, score);
     f.penaltypct = percentage(c.penalty, score);
     f.puttspct = percentage(c.putts, score);
-    f.puttsavg = holesplayed == 0 ? 0.0 : double(decimal::divround(std::int64_t(c.putts) * 10, holesplayed)) / 10.0;
+    f.puttsavg = onedecimal(c.putts, holesplayed);
     return f;
 }
 
@@ -147,6 +146,8 @@ postoutcome newpost(store::tableset& s, const cardpost& p)
     const store::row hdr = s.fetch(QStringLiteral("scorehdr"), r.header);
     if (hdr.isEmpty() || hdr.value(QStringLiteral("player")).toString() != padded(r.player, 6))
         return fail(QStringLiteral("The round's header is no longer in the database."));
+    if (hdr.value(QStringLiteral("isstrokes")).toBool())
+        return fail(QStringLiteral("The round's holes have already been posted."));
     bool found = false;
     const qint64 golfer = s.seek(QStringLiteral("player"), QStringLiteral("player"), padded(r.player, 6), &found);
     if (golfer <= 0 || !found)
@@ -240,19 +241,8 @@ postoutcome newpost(store::tableset& s, const cardpost& p)
         stat.insert(QLatin1String(f), hdr.value(QLatin1String(f)));
     stat.insert(QStringLiteral("hlsplayed"), p.sides == 0 ? 18 : 9);
     stat.insert(QStringLiteral("score"), p.score);
-    stat.insert(QStringLiteral("totdrvhole"), c.totdrvhole);
-    stat.insert(QStringLiteral("avgdrvlen"), c.avgdrvlen);
-    stat.insert(QStringLiteral("putts"), c.putts);
-    stat.insert(QStringLiteral("sschances"), c.sschances);
-    stat.insert(QStringLiteral("sandsave"), c.sandsave);
-    stat.insert(QStringLiteral("udchances"), c.udchances);
-    stat.insert(QStringLiteral("updown"), c.updown);
-    stat.insert(QStringLiteral("misshit"), c.misshit);
-    stat.insert(QStringLiteral("fwyhit"), c.fwyhit);
-    stat.insert(QStringLiteral("fwyhithole"), c.fwyhithole);
-    stat.insert(QStringLiteral("gir"), c.gir);
-    stat.insert(QStringLiteral("giravail"), c.giravail);
-    stat.insert(QStringLiteral("penalty"), c.penalty);
+    for (const countfield& f : countfields)
+        stat.insert(QLatin1String(f.name), c.*f.value);
     if (!s.append(QStringLiteral("scorestat"), stat))
         return fail({});
     if (!t.commit())

@@ -52,6 +52,21 @@ struct cardcounts {
     int penalty = 0;
 };
 
+// Each count by its name: the scorestat field, and the Statistics page's box.
+struct countfield {
+    const char* name;
+    int cardcounts::*value;
+};
+inline constexpr countfield countfields[] = {
+    {"giravail", &cardcounts::giravail},     {"gir", &cardcounts::gir},
+    {"fwyhithole", &cardcounts::fwyhithole}, {"fwyhit", &cardcounts::fwyhit},
+    {"udchances", &cardcounts::udchances},   {"updown", &cardcounts::updown},
+    {"sschances", &cardcounts::sschances},   {"sandsave", &cardcounts::sandsave},
+    {"totdrvhole", &cardcounts::totdrvhole}, {"avgdrvlen", &cardcounts::avgdrvlen},
+    {"misshit", &cardcounts::misshit},       {"putts", &cardcounts::putts},
+    {"penalty", &cardcounts::penalty},
+};
+
 struct cardsums {
     int strokes = 0;
     int ags = 0;
@@ -73,8 +88,6 @@ struct cardfigures {
     double puttsavg = 0;
 };
 cardfigures calcfigures(const cardcounts& c, int score, int holesplayed);
-// part * 100 / whole to one decimal; 0 when whole is 0.
-double percentage(int part, int whole);
 
 // Everything the posting takes from the card.
 struct cardpost {
