@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/workspace.h"
 #include "forms/posting/entercard.h"
+#include "forms/posting/postscore.h"
 #include "widgets/enter9.h"
 #include "widgets/enterstrokesputts.h"
 #include "widgets/fwy.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -167,6 +169,7 @@ private slots:
     void failedposting();
     void statspage();
     void killedposting();
+    void fromwizard();
 
 private:
     entercard* open(golf& g, int sides, int gross, const QString& esc = QStringLiteral("double bogey"));
@@ -732,6 +735,42 @@ void tst_card::killedposting()
         QCOMPARE(count(s, "SELECT rounds FROM plrcourse"), posted);
         QCOMPARE(count(s, "SELECT totalscore FROM plrcourse"), 72 * posted);
     }
+}
+
+// The road of one round: the wizard writes the header and hands over, the card posts the holes.
+void tst_card::fromwizard()
+{
+    golf g;
+    g.set = std::make_unique<store::tableset>(g.db.folder()); // the wizard opens its tables itself
+    globals::get().common = g.set.get();
+    globals::get().z_data = g.db.folder();
+    QPointer<postscore> wizard = new postscore(QStringLiteral("000001"));
+    wizard->show();
+    const auto click = [&](const char* name) { QTest::mouseClick(named<QPushButton>(wizard, name), Qt::LeftButton); };
+    named<QRadioButton>(wizard, "posttype1")->click();
+    click("next1");
+    click("next2");
+    named<QSpinBox>(wizard, "gross")->setValue(75);
+    click("post");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!wizard);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<entercard*>(w))
+            m_card = c;
+    QVERIFY(m_card);
+    QCOMPARE(named<QLabel>(m_card, "courseline")->text(), QString("Maple Hills, White tees"));
+    for (int n = 1; n <= 18; ++n)
+        strokes(m_card, {{n, n <= 3 ? 5 : 4}});
+    QTest::mouseClick(named<QPushButton>(m_card, "postbutton"), Qt::LeftButton);
+    QVERIFY(m_card->posted());
+    store::tableset& s = *g.set;
+    const store::row hdr = s.selectone("SELECT * FROM scorehdr").value();
+    QCOMPARE(hdr.value("isstrokes").toInt(), 1);
+    QCOMPARE(hdr.value("score").toInt(), 75);
+    QCOMPARE(count(s, "SELECT count(*) FROM scoredet WHERE round = ? AND player = '000001'", {hdr.value("round")}), 18);
+    QCOMPARE(count(s, "SELECT sum(strokes) FROM scoredet"), 75);
+    QCOMPARE(count(s, "SELECT count(*) FROM scorestat WHERE round = ?", {hdr.value("round")}), 1);
+    QCOMPARE(s.scalar("SELECT tee FROM plrcourse")->toString(), QString("WHITE     "));
 }
 
 namespace {
