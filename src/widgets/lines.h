@@ -30,7 +30,6 @@ public:
     enum form { square, circle, rounded, polygon };
     explicit shape(form f, QWidget* parent = nullptr);
     void setform(form f);
-    form currentform() const { return m_form; }
     // For polygon: the corners as fractions of the widget's width and height.
     void setcorners(const QPolygonF& fractions);
     void setfill(const QColor& c);

@@ -262,7 +262,6 @@ void tst_card::opening()
     QCOMPARE(pages->tabText(0), QString("Front"));
     QCOMPARE(pages->tabText(1), QString("( Back )"));
     QCOMPARE(c->focusWidget(), back->sp()->strokesbox(1));
-    c->grab().save(QStringLiteral("/tmp/entercard-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
 }
 
 // A whole 18-hole round with every code; the answers are worked out by hand.
@@ -354,7 +353,6 @@ void tst_card::wholeround()
         QCOMPARE(named<QLineEdit>(c, f)->text(), QString(v));
     QCOMPARE(named<QSpinBox>(c, "avgdrvlen")->value(), 251);
     QCOMPARE(named<QSpinBox>(c, "totdrvhole")->value(), 12);
-    c->grab().save("/tmp/entercard-stats.png");
 }
 
 void tst_card::mismatch_data()
