@@ -1,5 +1,6 @@
 #include "opens.h"
 #include "forms/shell/dataupdate.h"
+#include "forms/posting/postscore.h"
 #include "forms/shell/rebuild.h"
 #include "workspace.h"
 
@@ -19,7 +20,7 @@ void handicapspread() {}
 void reportcard() {}
 void playerlookup() {}
 void courselookup() {}
-void postscore(const QString& /*player*/) {}
+void postscore(const QString& player) { ::postscore::open(player); }
 void valdane() {}
 void courselinks() {}
 void myplayer() {}

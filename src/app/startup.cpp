@@ -6,7 +6,6 @@
 #include "settings.h"
 #include "store/tableset.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <memory>
 

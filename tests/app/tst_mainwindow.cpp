@@ -1,4 +1,5 @@
 // The main window: its menu bar, what each entry may do and when, the logo and the shut-down.
+#include "fixture.h"
 #include "globals.h"
 #include "launch.h"
 #include "mainwindow.h"
@@ -54,6 +55,7 @@ private slots:
     void liveupdate();
     void logo();
     void formsnotlandeddonothing();
+    void postscorelocksmenu();
     void exit();
     void closingendsall();
 
@@ -63,6 +65,8 @@ private:
     QString local(const QString& name) const { return globals::get().zzlocal + name; }
 
     std::unique_ptr<QTemporaryDir> m_local;
+    std::unique_ptr<fixture::database> m_db;
+    std::unique_ptr<store::tableset> m_common;
     std::unique_ptr<mainwindow> m_w;
     QStringList m_started;
 };
@@ -73,8 +77,10 @@ void tst_mainwindow::init()
     globals& g = globals::get();
     g.reset();
     g.zzlocal = m_local->path() + QLatin1Char('/');
-    g.z_data = g.zzlocal + QStringLiteral("data/");
-    QDir().mkpath(g.z_data);
+    m_db = std::make_unique<fixture::database>(fixture::database::shipped);
+    g.z_data = m_db->folder();
+    m_common = std::make_unique<store::tableset>(g.z_data);
+    g.common = m_common.get();
     m_started.clear();
     launch::setstarter([this](const QString& program, const QStringList& args, QString*) {
         m_started << (QStringList{program} + args).join(QLatin1Char(' '));
@@ -86,6 +92,9 @@ void tst_mainwindow::init()
 void tst_mainwindow::cleanup()
 {
     m_w.reset();
+    globals::get().common = nullptr;
+    m_common.reset();
+    m_db.reset();
     launch::setstarter({});
 }
 
@@ -151,6 +160,7 @@ void tst_mainwindow::altkeys()
 {
     QFETCH(int, key);
     QFETCH(QString, pad);
+    fixture::scripted boxes;
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
@@ -253,14 +263,29 @@ void tst_mainwindow::formsnotlandeddonothing()
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
     const char* names[] = {"setup",        "weatherforecast", "printscorecard", "printhandicapspread",
-                           "reportcard",   "golfers",         "courses",        "postscore",
-                           "aboutparloom", "localcourses",    "animations",     "terminology"};
+                           "reportcard",   "golfers",         "courses",        "aboutparloom",
+                           "localcourses", "animations",      "terminology"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
     }
     QVERIFY(m_w->area()->subWindowList().isEmpty());
     QCOMPARE(leave.size(), 0);
+}
+
+void tst_mainwindow::postscorelocksmenu()
+{
+    action("postscore")->trigger();
+    const auto subs = m_w->area()->subWindowList();
+    QCOMPARE(subs.size(), 1);
+    QCOMPARE(subs[0]->widget()->objectName(), QStringLiteral("postscore"));
+    // While the wizard is open the three pads cannot be chosen; once it closes they can again.
+    const char* pads[] = {"golfers", "courses", "postscore"};
+    for (const char* pad : pads)
+        QVERIFY2(!action(pad)->isEnabled(), pad);
+    subs[0]->close();
+    for (const char* pad : pads)
+        QVERIFY2(action(pad)->isEnabled(), pad);
 }
 
 void tst_mainwindow::exit()
