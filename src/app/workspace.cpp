@@ -50,4 +50,28 @@ void setlogo(bool visible)
 
 void setlogohandler(std::function<void(bool)> f) { logohandler() = std::move(f); }
 
+QMdiSubWindow* showcentred(QWidget* form, bool maximise)
+{
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->adjustSize();
+    QMdiSubWindow* sub = show(form);
+    if (!sub)
+        return nullptr;
+    if (!maximise)
+        sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    sub->adjustSize();
+    const QSize room = sub->mdiArea()->viewport()->size() - sub->size();
+    sub->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+    sub->show();
+    return sub;
+}
+
+void close(QWidget* form)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        sub->close();
+    else
+        form->close();
+}
+
 } // namespace workspace

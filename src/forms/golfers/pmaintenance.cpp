@@ -731,13 +731,7 @@ void pmaintenance::setupcard(const store::row& round)
                   round.value(QStringLiteral("slope")).toInt());
 }
 
-void pmaintenance::done()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
+void pmaintenance::done() { workspace::close(this); }
 
 void pmaintenance::cancel()
 {

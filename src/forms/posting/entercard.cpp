@@ -1,6 +1,7 @@
 #include "entercard.h"
 
 #include "app/globals.h"
+#include "app/workspace.h"
 #include "errors/messages.h"
 #include "widgets/enter9.h"
 #include "widgets/enterstrokesputts.h"
@@ -263,15 +264,8 @@ void entercard::post()
     m_post->setEnabled(false);
 }
 
-// In the work area the sub-window closes, which asks the card; a card closing itself would leave
-// an empty sub-window behind.
-void entercard::leave()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
+// Closing the sub-window asks the card's closeEvent, as the close box does.
+void entercard::leave() { workspace::close(this); }
 
 void entercard::closeEvent(QCloseEvent* e)
 {

@@ -140,14 +140,7 @@ postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
 postscore* postscore::open(const QString& lplayer)
 {
     auto* form = new postscore(lplayer);
-    if (QMdiSubWindow* sub = workspace::show(form)) {
-        sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
-        sub->adjustSize();
-        if (QMdiArea* area = sub->mdiArea()) {
-            const QSize room = area->viewport()->size() - sub->size();
-            sub->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
-        }
-    }
+    workspace::showcentred(form);
     return form;
 }
 
@@ -159,13 +152,7 @@ void postscore::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void postscore::closewizard()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
+void postscore::closewizard() { workspace::close(this); }
 
 postscore::step postscore::current() const { return step(m_steps->currentIndex()); }
 

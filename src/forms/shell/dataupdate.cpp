@@ -1,6 +1,6 @@
 #include "dataupdate.h"
 #include "upkeep.h"
-#include "upkeepform.h"
+#include "app/workspace.h"
 
 #include "app/globals.h"
 #include "errors/messages.h"
@@ -27,7 +27,7 @@ dataupdate::dataupdate(QWidget* parent) : QWidget(parent)
     auto* box = new QVBoxLayout(this);
     box->addWidget(m_text);
     box->addWidget(m_finish, 0, Qt::AlignHCenter);
-    connect(m_finish, &QPushButton::clicked, this, [this] { upkeep::closeform(this); });
+    connect(m_finish, &QPushButton::clicked, this, [this] { workspace::close(this); });
 
     m_timer.setSingleShot(true);
     m_timer.setInterval(2000);
@@ -38,7 +38,7 @@ dataupdate::dataupdate(QWidget* parent) : QWidget(parent)
 dataupdate* dataupdate::open()
 {
     auto* form = new dataupdate;
-    upkeep::showcentred(form, false);
+    workspace::showcentred(form, false);
     return form;
 }
 

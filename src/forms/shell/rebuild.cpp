@@ -1,6 +1,6 @@
 #include "rebuild.h"
 #include "upkeep.h"
-#include "upkeepform.h"
+#include "app/workspace.h"
 
 #include "app/globals.h"
 
@@ -28,7 +28,7 @@ rebuild::~rebuild() = default;
 rebuild* rebuild::open()
 {
     auto* form = new rebuild;
-    upkeep::showcentred(form, true);
+    workspace::showcentred(form, true);
     return form;
 }
 
@@ -40,5 +40,5 @@ void rebuild::work()
         m_text->setText(QStringLiteral("Processing the \"%1\" file.").arg(table));
         m_text->repaint();
     });
-    upkeep::closeform(this);
+    workspace::close(this);
 }
