@@ -1,0 +1,95 @@
+#pragma once
+// The pattern both lookup windows follow: a read-only list of one table in a chosen index order,
+// "Current Sequence", the Goto search, Top and Bottom, letter keys on the list, Esc, and a redraw
+// each time the window becomes active again. Each window adds its own buttons.
+#include "rowmodel.h"
+#include "store/tableset.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QPushButton;
+class QTableView;
+
+// Closes a form together with the sub-window of the work area it sits in.
+void closeform(QWidget* form);
+
+class lookupform : public QWidget {
+    Q_OBJECT
+public:
+    ~lookupform() override;
+
+    // False while the search box has the focus; Esc closes the window only while it is true.
+    bool allowescape = true;
+
+    const QString& order() const { return m_order; }
+    // The record number of the current row; 0 when the list is empty.
+    qint64 current() const { return m_current; }
+    // The current row as the list read it; empty when there is none.
+    store::row currentrow() const;
+    store::tableset& tables() { return m_set; }
+    rowmodel* model() const { return m_model; }
+
+public slots:
+    // Reads the list again from the table, keeping the current record where it still is.
+    void refresh();
+    // Sets the list's order by name (any case), redraws and gives the list the focus.
+    void setorder(const QString& name);
+    void gotosearch();
+    void top();
+    void bottom();
+    void setcurrent(qint64 recno);
+
+protected:
+    lookupform(const QString& table, std::vector<rowmodel::column> columns, QWidget* parent);
+
+    virtual void add() {}
+    virtual void edit() {}
+    virtual void ordered() {}        // the order has just changed; the list is redrawn after
+    virtual void currentchanged() {} // another row became current
+
+    void setexitkey(bool on) { m_exitkey = on; }          // "X" on the list closes the window
+    void setkeepsearch(bool keep) { m_keepsearch = keep; } // Goto keeps the last search text
+    void setheaderorders(bool on);                          // a header click sets its column's order
+    // The grid of buttons below the list.
+    QGridLayout* buttons() const { return m_buttons; }
+    QPushButton* button(const QString& caption, const QString& name, std::function<void()> act);
+    // The row that should become current after the current one goes: the next, else the first.
+    qint64 followingrecno() const;
+
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+
+    store::tableset m_set;
+    QTableView* m_grid = nullptr;
+    QComboBox* m_sequence = nullptr;
+    QFrame* m_searcharea = nullptr;
+    QLabel* m_searchlabel = nullptr;
+    QLineEdit* m_search = nullptr;
+
+private:
+    void finishsearch();
+    void showcurrent();
+    void followsubwindow();
+    void activated(); // redraw and focus each time the window becomes active again
+
+    QString m_table;
+    QString m_order;
+    qint64 m_current = 0;
+    rowmodel* m_model = nullptr;
+    QGridLayout* m_buttons = nullptr;
+    bool m_exitkey = false;
+    bool m_keepsearch = false;
+    bool m_searching = false;
+    bool m_loading = false;
+    QPointer<QMdiSubWindow> m_sub;
+};

@@ -1,0 +1,161 @@
+#include "playerlookup.h"
+#include "lookupdata.h"
+
+#include "app/globals.h"
+#include "errors/messages.h"
+#include "store/records.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QString decimals(const QVariant& v, int places) { return QString::number(v.toDouble(), 'f', places); }
+
+std::vector<rowmodel::column> golfercolumns()
+{
+    return {
+        {QStringLiteral("Id"), QStringLiteral("player"), QStringLiteral("player")},
+        {QStringLiteral("First Name"), QStringLiteral("firstname"), QStringLiteral("first")},
+        {QStringLiteral("Last Name"), QStringLiteral("lastname"), QStringLiteral("last")},
+        {QStringLiteral("Handicap"), QStringLiteral("handicap"), {}, [](const QVariant& v) { return decimals(v, 1); }},
+        {QStringLiteral("City"), QStringLiteral("city"), QStringLiteral("city")},
+        {QStringLiteral("St"), QStringLiteral("state"), {}},
+        {QStringLiteral("Fees"), QStringLiteral("fees"), {}, [](const QVariant& v) { return decimals(v, 2); }},
+        {QStringLiteral("Phone"), QStringLiteral("addr2"), {},
+         [](const QVariant& v) { return lookup::showmasked(v.toString(), QStringLiteral("(999) 999-9999XXXXXXXX")); }},
+    };
+}
+
+// The tables a golfer's deletion marks records in, beside player and control.
+const QStringList& roundtables()
+{
+    static const QStringList t{QStringLiteral("scorehdr"), QStringLiteral("scoredet"), QStringLiteral("scorestat"),
+                               QStringLiteral("plrcourse")};
+    return t;
+}
+
+} // namespace
+
+playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"), golfercolumns(), parent)
+{
+    setWindowTitle(QStringLiteral("Golfer Lookup"));
+    setexitkey(true);
+    setkeepsearch(true);
+    model()->setband([](const store::row& r) {
+        return r.value(QStringLiteral("sortrec")).toLongLong() % 2 == 0 ? QColor(206, 255, 206) : QColor(Qt::white);
+    });
+
+    QGridLayout* g = buttons();
+    g->addWidget(button(QStringLiteral("&Add Golfer"), QStringLiteral("add"), [this] { addgolfer(); }), 0, 0);
+    g->addWidget(button(QStringLiteral("&Edit Golfer"), QStringLiteral("edit"), [this] { editgolfer(); }), 0, 1);
+    g->addWidget(button(QStringLiteral("&Delete"), QStringLiteral("delete"), [this] { deletegolfer(); }), 0, 2);
+    g->addWidget(button(QStringLiteral("&Goto"), QStringLiteral("goto"), [this] { gotosearch(); }), 0, 3);
+    g->addWidget(button(QStringLiteral("&Top"), QStringLiteral("top"), [this] { top(); }), 0, 4);
+    g->addWidget(button(QStringLiteral("View Performance"), QStringLiteral("performance"), [this] {
+                     if (current() > 0)
+                         openpmaintenance(current(), QStringLiteral("P"));
+                 }), 1, 0);
+    g->addWidget(button(QStringLiteral("View Trend Analysis"), QStringLiteral("trends"), [this] {
+                     if (current() > 0)
+                         openlinearset(current(), QStringLiteral("N"));
+                 }), 1, 1);
+    g->addWidget(button(QStringLiteral("View Statistics"), QStringLiteral("stats"), [this] {
+                     if (current() > 0)
+                         openstatistics(currentid());
+                 }), 1, 2);
+    g->addWidget(button(QStringLiteral("Post Score"), QStringLiteral("post"), [this] {
+                     if (current() > 0)
+                         openpostscore(currentid());
+                 }), 1, 3);
+    g->addWidget(button(QStringLiteral("&Bottom"), QStringLiteral("bottom"), [this] { bottom(); }), 1, 4);
+    g->addWidget(button(QStringLiteral("Putting Percentages"), QStringLiteral("putting"), [this] {
+                     if (current() > 0)
+                         opengraphmisc(currentid(), currentname());
+                 }), 2, 0);
+    g->addWidget(button(QStringLiteral("Hole Analysis"), QStringLiteral("holes"), [this] {
+                     if (current() > 0)
+                         openapproach(currentid(), currentname());
+                 }), 2, 1);
+    g->addWidget(button(QStringLiteral("Print Scorecard"), QStringLiteral("scorecard"), [this] {
+                     if (current() > 0)
+                         openscorecard(currentid());
+                 }), 2, 2);
+    g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { closeform(this); }), 2, 4);
+
+    m_set.open(QStringLiteral("control"));
+    m_set.open(QStringLiteral("player"));
+    setorder(QStringLiteral("first"));
+    setcurrent(model()->recnoat(0));
+    resize(760, 440);
+}
+
+QString playerlookup::currentid() const { return currentrow().value(QStringLiteral("player")).toString(); }
+
+QString playerlookup::currentname() const
+{
+    const store::row r = currentrow();
+    return r.value(QStringLiteral("firstname")).toString().trimmed() + QLatin1Char(' ') +
+           r.value(QStringLiteral("lastname")).toString().trimmed();
+}
+
+void playerlookup::ordered() { lookup::renumbersortrec(m_set, order()); }
+
+void playerlookup::addgolfer()
+{
+    const qint64 keep = current();
+    const store::newid made = store::makenew(m_set, store::idkind::player);
+    if (made.result == store::newid::inuse)
+        messages::information(QStringLiteral("player Id already in use"), QStringLiteral("Invalid Vendor Id"));
+    else if (made.result == store::newid::added)
+        openpmaintenance(made.recno, QStringLiteral("N"));
+    refresh();
+    setcurrent(keep);
+}
+
+void playerlookup::editgolfer()
+{
+    if (current() > 0)
+        openpmaintenance(current(), QStringLiteral("E"));
+}
+
+void playerlookup::deletegolfer()
+{
+    const store::row r = currentrow();
+    if (r.isEmpty())
+        return;
+    const QString id = r.value(QStringLiteral("player")).toString();
+    if (!messages::confirm(QStringLiteral("Deleting a golfer also removes all recorded scores\n"
+                                          "and statistics for the golfer from the database.\n\n"
+                                          "Are you sure you want to remove this golfer?"),
+                           QStringLiteral("Name: ") + currentname())) {
+        m_grid->setFocus();
+        return;
+    }
+    const qint64 next = followingrecno();
+    QStringList opened;
+    for (const QString& t : roundtables())
+        if (!m_set.isopen(t) && m_set.open(t))
+            opened << t;
+    const bool done = store::deleteplayer(m_set, id);
+    for (const QString& t : opened)
+        m_set.close(t);
+    if (done && globals::get().zs_defplyr.trimmed() == id.trimmed()) {
+        globals::get().zs_defplyr.clear();
+    }
+    refresh();
+    if (done)
+        setcurrent(next);
+    m_grid->setFocus();
+}
+
+// Not built yet: the golfer form, the trends window, the statistics, the post-round wizard, the
+// putting statistics, the hole analysis and the score card. Each is opened here once it lands.
+void playerlookup::openpmaintenance(qint64, const QString&) {}
+void playerlookup::openlinearset(qint64, const QString&) {}
+void playerlookup::openstatistics(const QString&) {}
+void playerlookup::openpostscore(const QString&) {}
+void playerlookup::opengraphmisc(const QString&, const QString&) {}
+void playerlookup::openapproach(const QString&, const QString&) {}
+void playerlookup::openscorecard(const QString&) {}
