@@ -40,6 +40,7 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("EMPLOOKGRID"));
     m_grid->setModel(m_model);
+    m_model->fitcolumns(m_grid);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -68,6 +69,7 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     m_search = new QLineEdit(m_searcharea);
     m_search->setObjectName(QStringLiteral("searchbox"));
     m_search->setMaxLength(30);
+    m_search->setFixedWidth(m_search->fontMetrics().averageCharWidth() * 34);
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) {
@@ -79,7 +81,8 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     connect(m_search, &QLineEdit::returnPressed, this, [this] { m_grid->setFocus(); });
     auto* searchrow = new QHBoxLayout(m_searcharea);
     searchrow->addWidget(m_searchlabel);
-    searchrow->addWidget(m_search, 1);
+    searchrow->addWidget(m_search);
+    searchrow->addStretch(1);
     m_searcharea->hide();
 
     m_buttons = new QGridLayout;

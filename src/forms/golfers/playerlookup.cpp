@@ -16,15 +16,15 @@ QString decimals(const QVariant& v, int places) { return QString::number(v.toDou
 std::vector<rowmodel::column> golfercolumns()
 {
     return {
-        {QStringLiteral("Id"), QStringLiteral("player"), QStringLiteral("player")},
-        {QStringLiteral("First Name"), QStringLiteral("firstname"), QStringLiteral("first")},
-        {QStringLiteral("Last Name"), QStringLiteral("lastname"), QStringLiteral("last")},
-        {QStringLiteral("Handicap"), QStringLiteral("handicap"), {}, [](const QVariant& v) { return decimals(v, 1); }},
-        {QStringLiteral("City"), QStringLiteral("city"), QStringLiteral("city")},
-        {QStringLiteral("St"), QStringLiteral("state"), {}},
-        {QStringLiteral("Fees"), QStringLiteral("fees"), {}, [](const QVariant& v) { return decimals(v, 2); }},
+        {QStringLiteral("Id"), QStringLiteral("player"), {}, {}, false, 56},
+        {QStringLiteral("First Name"), QStringLiteral("firstname"), {}, {}, false, 115},
+        {QStringLiteral("Last Name"), QStringLiteral("lastname"), {}, {}, false, 115},
+        {QStringLiteral("Handicap"), QStringLiteral("handicap"), {}, [](const QVariant& v) { return decimals(v, 1); }, false, 66, true},
+        {QStringLiteral("City"), QStringLiteral("city"), {}, {}, false, 115},
+        {QStringLiteral("St"), QStringLiteral("state"), {}, {}, false, 30},
+        {QStringLiteral("Fees"), QStringLiteral("fees"), {}, [](const QVariant& v) { return decimals(v, 2); }, false, 70, true},
         {QStringLiteral("Phone"), QStringLiteral("addr2"), {},
-         [](const QVariant& v) { return lookup::showmasked(v.toString(), QStringLiteral("(999) 999-9999XXXXXXXX")); }},
+         [](const QVariant& v) { return lookup::showmasked(v.toString(), QStringLiteral("(999) 999-9999XXXXXXXX")); }, false, 150},
     };
 }
 

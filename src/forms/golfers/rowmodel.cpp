@@ -1,5 +1,7 @@
 #include "rowmodel.h"
 
+#include <QTableView>
+
 rowmodel::rowmodel(std::vector<column> columns, QObject* parent) : QAbstractTableModel(parent), m_columns(std::move(columns))
 {
 }
@@ -28,6 +30,8 @@ QVariant rowmodel::data(const QModelIndex& index, int role) const
     }
     case Qt::BackgroundRole:
         return m_band ? QVariant(m_band(r)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return c.right ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:
         return {};
     }
@@ -73,4 +77,11 @@ int rowmodel::rowof(qint64 recno) const
         if (recnoat(i) == recno)
             return i;
     return -1;
+}
+
+void rowmodel::fitcolumns(QTableView* view) const
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (columnat(c).width > 0)
+            view->setColumnWidth(c, columnat(c).width);
 }

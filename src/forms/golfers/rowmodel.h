@@ -17,6 +17,8 @@ public:
         QString order = {}; // the index order a click on the header sets, "" for none
         std::function<QString(const QVariant&)> show = {};
         bool editable = false;
+        int width = 0;      // in pixels, 0 for the view's own
+        bool right = false; // numbers stand right-aligned
     };
     // Stores an edited cell: the row, the field and the text typed. Returns the value now
     // stored, or nothing when it was not stored.
@@ -40,6 +42,8 @@ public:
     qint64 recnoat(int r) const;
     int rowof(qint64 recno) const; // -1 when absent
     const column& columnat(int c) const { return m_columns.at(size_t(c)); }
+    // Gives a view's columns the widths the columns ask for.
+    void fitcolumns(class QTableView* view) const;
 
 private:
     std::vector<column> m_columns;
