@@ -149,10 +149,11 @@ QVariant normalize(const field& f, const QVariant& v)
     switch (f.type) {
     case ftype::padded:
         return pad(v.toString(), f.width);
+    // An empty text must stay text: a null QString binds as NULL, which the columns refuse.
     case ftype::text:
-        return v.toString().left(f.width);
+        return QString(v.toString().left(f.width) + QStringLiteral(""));
     case ftype::memo:
-        return v.toString();
+        return QString(v.toString() + QStringLiteral(""));
     case ftype::integer:
         if (v.typeId() == QMetaType::Double)
             return qint64(decimal::round(v.toDouble(), 0));

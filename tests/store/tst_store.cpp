@@ -212,7 +212,8 @@ void tst_store::marksandpack()
     tableset s(db.folder());
     const qint64 a = fixture::put(s, "player", {{"player", "000001"}, {"firstname", "Ann"}});
     const qint64 b = fixture::put(s, "player", {{"player", "000002"}, {"firstname", "Bea"}});
-    const qint64 c = fixture::put(s, "player", {{"player", "000003"}, {"firstname", "Cy"}});
+    const qint64 c = fixture::put(s, "player", {{"player", "000003"}, {"firstname", "Cy"}, {"lastname", QString()}});
+    QVERIFY(c > 0); // an empty text is stored as text, not refused as NULL
     QVERIFY(s.mark("player", b));
     QCOMPARE(s.scalar("SELECT count(*) FROM player")->toInt(), 2);
     QVERIFY(s.fetch("player", b).isEmpty());
