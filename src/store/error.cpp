@@ -1,5 +1,7 @@
 #include "error.h"
 
+#include <utility>
+
 namespace store {
 namespace {
 errorhandler& handler()
@@ -14,7 +16,7 @@ error& last()
 }
 } // namespace
 
-void seterrorhandler(errorhandler h) { handler() = std::move(h); }
+errorhandler seterrorhandler(errorhandler h) { return std::exchange(handler(), std::move(h)); }
 
 bool report(const error& e)
 {

@@ -35,7 +35,9 @@ struct error {
 // The handler decides what happens after a failure. Returning true runs the failed statement
 // again (a lock conflict the user wants to retry); false lets the call fail.
 using errorhandler = std::function<bool(const error&)>;
-void seterrorhandler(errorhandler h);
+// Installs h and returns the handler it replaces, so that work handling its own errors can put
+// the global handler back afterwards.
+errorhandler seterrorhandler(errorhandler h);
 // Hands an error to the installed handler; false when none is installed or it declines.
 bool report(const error& e);
 // The last error any set reported, for callers that want to say what went wrong.

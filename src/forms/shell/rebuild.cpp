@@ -1,0 +1,44 @@
+#include "rebuild.h"
+#include "upkeep.h"
+#include "upkeepform.h"
+
+#include "app/globals.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+rebuild::rebuild(QWidget* parent)
+    : QWidget(parent), m_work(std::make_unique<upkeep::rebuilder>(globals::get().z_data))
+{
+    setObjectName(QStringLiteral("rebuild"));
+    setWindowTitle(QStringLiteral("Database Rebuild"));
+    m_text = new QLabel(QStringLiteral("Rebuild"), this);
+    m_text->setObjectName(QStringLiteral("text"));
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setMinimumWidth(300);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(m_text);
+    // The work waits for the event loop, so that start-up finishes and the main window shows first.
+    QTimer::singleShot(20, this, &rebuild::work);
+}
+
+rebuild::~rebuild() = default;
+
+rebuild* rebuild::open()
+{
+    auto* form = new rebuild;
+    upkeep::showcentred(form, true);
+    return form;
+}
+
+bool rebuild::blocked() const { return m_work->blocked(); }
+
+void rebuild::work()
+{
+    m_work->run([this](const QString& table) {
+        m_text->setText(QStringLiteral("Processing the \"%1\" file.").arg(table));
+        m_text->repaint();
+    });
+    upkeep::closeform(this);
+}

@@ -1,0 +1,348 @@
+#include "upkeep.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <utility>
+#include <vector>
+
+namespace upkeep {
+
+namespace {
+
+using store::tableset;
+
+// While it lives, store errors are declined without a word; the handler before it comes back
+// afterwards.
+class ownerrors {
+public:
+    ownerrors()
+        : m_before(store::seterrorhandler([this](const store::error& e) {
+              m_last = e.message;
+              return false;
+          }))
+    {
+    }
+    ~ownerrors() { store::seterrorhandler(std::move(m_before)); }
+    ownerrors(const ownerrors&) = delete;
+    ownerrors& operator=(const ownerrors&) = delete;
+    const QString& last() const { return m_last; }
+
+private:
+    QString m_last;
+    store::errorhandler m_before;
+};
+
+} // namespace
+
+const QStringList& rebuildtables()
+{
+    static const QStringList t{QStringLiteral("player"),   QStringLiteral("courseinfo"), QStringLiteral("coursecfig"),
+                               QStringLiteral("course"),   QStringLiteral("tees"),       QStringLiteral("plrcourse"),
+                               QStringLiteral("scorehdr"), QStringLiteral("scoredet"),   QStringLiteral("scorestat")};
+    return t;
+}
+
+rebuilder::rebuilder(const QString& datafolder)
+{
+    ownerrors own;
+    m_set = std::make_unique<tableset>(datafolder);
+    // Taking the two busiest tables for a moment tells whether anyone else works in the data.
+    auto free = [this](const QString& table) {
+        if (!m_set->open(table, tableset::exclusive))
+            return false;
+        m_set->close(table);
+        return true;
+    };
+    m_blocked = !m_set->valid() || !free(QStringLiteral("player")) || !free(QStringLiteral("courseinfo"));
+}
+
+rebuilder::~rebuilder() = default;
+
+bool rebuilder::rebuildtable(const QString& table)
+{
+    ownerrors own;
+    if (!m_set->open(table, tableset::exclusive))
+        return false;
+    // pack is one transaction: a failure anywhere leaves the table as it was.
+    const bool ok = m_set->pack(table);
+    m_set->close(table);
+    return ok;
+}
+
+bool rebuilder::clearflag()
+{
+    const QString control = QStringLiteral("control");
+    if (!m_set->open(control, tableset::exclusive))
+        return false;
+    const bool ok = m_set->exec(QStringLiteral("UPDATE main.control SET rebuild = 0 WHERE deleted = 0"));
+    m_set->close(control);
+    return ok;
+}
+
+rebuilder::result rebuilder::run(const std::function<void(const QString&)>& progress)
+{
+    result r;
+    if (m_blocked)
+        return r;
+    for (const auto& t : rebuildtables()) {
+        if (progress)
+            progress(t);
+        if (rebuildtable(t))
+            r.done << t;
+    }
+    if (r.done.size() == rebuildtables().size())
+        r.cleared = clearflag();
+    return r;
+}
+
+namespace {
+
+// One of the three tables the update replaces, with its update file, backup and the order whose
+// key identifies a record.
+struct part {
+    QString table;
+    QString file;
+    QString backup;
+    QString order;
+};
+
+const std::vector<part>& parts()
+{
+    static const std::vector<part> p{
+        {QStringLiteral("course"), QStringLiteral("newcourse"), QStringLiteral("oldcourse"), QStringLiteral("courseside")},
+        {QStringLiteral("tees"), QStringLiteral("newtees"), QStringLiteral("oldtees"), QStringLiteral("courseclr")},
+        {QStringLiteral("courseinfo"), QStringLiteral("newcourseinfo"), QStringLiteral("oldcourseinfo"),
+         QStringLiteral("course")},
+    };
+    return p;
+}
+
+// A shipped table read and checked, ready to merge: its records hold fields of our schema only.
+struct shipment {
+    const part* what = nullptr;
+    const store::tabledef* def = nullptr;
+    const store::order* key = nullptr;
+    std::vector<const store::field*> keyfields;
+    std::vector<store::row> rows;
+};
+
+QString keyof(const shipment& s, const store::row& r)
+{
+    QString k;
+    for (const auto* f : s.keyfields)
+        k += store::normalize(*f, r.value(f->name)).toString();
+    return k;
+}
+
+bool isnumber(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        break;
+    }
+    const QString t = v.toString().trimmed();
+    bool ok = t.isEmpty();
+    if (!ok)
+        t.toDouble(&ok);
+    return ok;
+}
+
+// The first fault of one record, "" when it has none.
+QString checkrecord(const shipment& s, const store::row& r)
+{
+    for (const auto& f : s.def->fields) {
+        if (!r.contains(f.name))
+            continue;
+        const QVariant v = r.value(f.name);
+        switch (f.type) {
+        case store::ftype::integer:
+        case store::ftype::real:
+        case store::ftype::logical:
+            if (!isnumber(v))
+                return QStringLiteral("%1 is not a number").arg(f.name);
+            break;
+        case store::ftype::padded:
+        case store::ftype::text: {
+            QString t = v.toString();
+            while (t.endsWith(QLatin1Char(' ')))
+                t.chop(1);
+            if (t.size() > f.width)
+                return QStringLiteral("%1 is longer than %2 characters").arg(f.name).arg(f.width);
+            break;
+        }
+        case store::ftype::date:
+        case store::ftype::memo:
+            break;
+        }
+    }
+    for (const auto* f : s.keyfields) {
+        const QString v = r.value(f->name).toString().trimmed();
+        // A course without configurations has a blank configuration name; every other key part
+        // must be there.
+        if (v.isEmpty() && f->name != QLatin1String("cfigname"))
+            return QStringLiteral("%1 is empty").arg(f->name);
+        if (f->name == QLatin1String("side") && v != QLatin1String("1") && v != QLatin1String("2"))
+            return QStringLiteral("side is neither 1 nor 2");
+        static const QRegularExpression id(QStringLiteral("^[0-9]{6}$"));
+        if (f->name == QLatin1String("course") && !id.match(v).hasMatch())
+            return QStringLiteral("course is no course id of six digits");
+    }
+    return {};
+}
+
+// Reads an update file into memory. Only the fields of our own schema that the file's column list
+// holds are read; the file's names are compared with ours and never go into a statement.
+bool readshipment(tableset& db, const QString& folder, const part& p, shipment& out, QString& problem)
+{
+    const QString name = p.file + QStringLiteral(".dbf");
+    const QString path = QDir(folder).filePath(name);
+    if (!QFileInfo(path).isFile()) {
+        problem = QStringLiteral("The update file %1 is missing.").arg(name);
+        return false;
+    }
+    out.what = &p;
+    out.def = store::table(p.table);
+    out.key = out.def->findorder(p.order);
+    for (const auto& k : out.key->key.split(QStringLiteral("||")))
+        out.keyfields.push_back(out.def->findfield(k.trimmed()));
+
+    const QString alias = QStringLiteral("upkeepfile");
+    ownerrors own;
+    if (!db.attach(path, alias)) {
+        problem = QStringLiteral("The update file %1 is not a table file.").arg(name);
+        return false;
+    }
+    struct detacher {
+        tableset& db;
+        const QString& alias;
+        ~detacher() { db.detach(alias); }
+    } detach{db, alias};
+
+    const auto columns = db.select(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {p.file, alias});
+    if (!columns) {
+        problem = QStringLiteral("The update file %1 is not a table file.").arg(name);
+        return false;
+    }
+    if (columns->empty()) {
+        problem = QStringLiteral("The update file %1 holds no table %2.").arg(name, p.file);
+        return false;
+    }
+    QStringList select;
+    bool marks = false;
+    for (const auto& c : *columns) {
+        const QString col = c.value(QStringLiteral("name")).toString();
+        if (const store::field* f = out.def->findfield(col); f && !select.contains(f->name))
+            select << f->name;
+        else if (col.compare(QLatin1String("deleted"), Qt::CaseInsensitive) == 0)
+            marks = true;
+    }
+    for (const auto* f : out.keyfields)
+        if (!select.contains(f->name)) {
+            problem = QStringLiteral("The update file %1 has no field %2.").arg(name, f->name);
+            return false;
+        }
+    QStringList quoted;
+    for (const auto& f : select)
+        quoted << QLatin1Char('"') + f + QLatin1Char('"');
+    // Marked records of a free table take part in nothing, here as anywhere.
+    const QString sql = QStringLiteral("SELECT %1 FROM \"%2\".\"%3\"%4")
+                            .arg(quoted.join(QLatin1Char(',')), alias, p.file,
+                                 marks ? QStringLiteral(" WHERE coalesce(deleted, 0) = 0") : QString());
+    auto rows = db.select(sql);
+    if (!rows) {
+        problem = QStringLiteral("The update file %1 cannot be read: %2").arg(name, own.last());
+        return false;
+    }
+    QHash<QString, int> seen;
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const store::row& r = (*rows)[i];
+        const int n = int(i) + 1;
+        if (const QString fault = checkrecord(out, r); !fault.isEmpty()) {
+            problem = QStringLiteral("The update file %1, record %2: %3.").arg(name).arg(n).arg(fault);
+            return false;
+        }
+        // A key shipped twice would double a tee or a side.
+        const QString k = keyof(out, r);
+        if (const int first = seen.value(k); first > 0) {
+            problem = QStringLiteral("The update file %1, record %2 repeats the key of record %3.").arg(name).arg(n).arg(first);
+            return false;
+        }
+        seen.insert(k, n);
+    }
+    out.rows = std::move(*rows);
+    return true;
+}
+
+// Mark the user's records of the shipped keys, add the shipped records, pack.
+bool mergepart(tableset& db, const shipment& s)
+{
+    const QString& table = s.what->table;
+    const QString where = QStringLiteral("(%1) = ?").arg(s.key->key);
+    for (const auto& r : s.rows)
+        if (!db.markwhere(table, where, {keyof(s, r)}))
+            return false;
+    for (const auto& r : s.rows)
+        if (db.append(table, r) == 0)
+            return false;
+    return db.pack(table);
+}
+
+} // namespace
+
+mergeoutcome mergecourses(tableset& db, const QString& programfolder)
+{
+    mergeoutcome out;
+    // The tables this merge opened are closed again whichever way it ends.
+    QStringList opened;
+    struct closer {
+        tableset& db;
+        QStringList& opened;
+        ~closer()
+        {
+            for (const auto& t : opened)
+                db.close(t);
+        }
+    } close{db, opened};
+
+    for (const auto& p : parts()) {
+        const bool was = db.isopen(p.table);
+        if (!db.open(p.table, tableset::exclusive)) {
+            out.problem = QStringLiteral("The table %1 cannot be opened for exclusive use.").arg(p.table);
+            return out;
+        }
+        if (!was)
+            opened << p.table;
+    }
+    // Every file is read and checked before anything is written, the backups included.
+    std::vector<shipment> shipped(parts().size());
+    for (size_t i = 0; i < parts().size(); ++i)
+        if (!readshipment(db, programfolder, parts()[i], shipped[i], out.problem))
+            return out;
+    for (const auto& p : parts()) {
+        const QString path = QDir(programfolder).filePath(p.backup + QStringLiteral(".dbf"));
+        if (!db.copyto(p.table, path)) {
+            out.problem = QStringLiteral("The backup %1 cannot be written.").arg(p.backup);
+            return out;
+        }
+    }
+    store::transaction t(db);
+    bool ok = t.ok();
+    for (size_t i = 0; ok && i < shipped.size(); ++i)
+        ok = mergepart(db, shipped[i]);
+    if (!ok || !t.commit()) {
+        out.problem = QStringLiteral("The course data cannot be merged: %1").arg(store::lasterror().message);
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+} // namespace upkeep
