@@ -1,0 +1,48 @@
+#pragma once
+// Input masks as validators, so that a box takes only what its mask allows. A text mask is read
+// place by place:
+//   9  a digit            #  a digit, blank or sign      A  a letter
+//   N  a letter or digit  X  any character              !  any character, upper-cased
+// Any other character stands for itself: it is shown, put in for the user when the next typed
+// character belongs after it, and left out of the stored value (strip).
+// A mask that begins with "*" is a password mask: each "*" counts as "!", and apply() makes the
+// box show a "*" for each character typed.
+// A mask of 9s with at most one "." ("99", "99.9", "999.99") is a number mask: as many digits
+// before and after the point as it has places, a leading "-" taking the place of one digit.
+#include <QValidator>
+
+class QLineEdit;
+
+class maskvalidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit maskvalidator(const QString& mask, QObject* parent = nullptr);
+
+    QString mask() const { return m_mask; } // as given
+    bool password() const { return m_password; }
+    bool number() const { return m_number; }
+    int length() const { return int(m_places.size()); } // characters the box may hold
+
+    State validate(QString& input, int& pos) const override;
+
+    // The typed characters without the mask's own: "(555) 010-4653" gives "5550104653".
+    QString strip(const QString& shown) const;
+    // The other way: stored characters set into the mask's places, trailing blanks dropped:
+    // "5550104653" gives "(555) 010-4653".
+    QString place(const QString& stored) const;
+
+    // Gives a box this mask: a validator of its own, the length and, for a password mask, the echo.
+    static maskvalidator* apply(QLineEdit* box, const QString& mask);
+
+private:
+    static bool literal(QChar m);
+    static bool fits(QChar m, QChar c);
+    State validatenumber(const QString& input) const;
+
+    QString m_mask;
+    QString m_places; // the mask with a password's "*" read as "!"
+    bool m_password = false;
+    bool m_number = false;
+    int m_whole = 0;    // number mask: places before the point
+    int m_decimals = -1; // number mask: places after the point, -1 without a point
+};
