@@ -1,11 +1,8 @@
 #include "lookupdata.h"
 
-namespace lookup {
+#include "widgets/maskvalidator.h"
 
-namespace {
-// The mask characters that stand for a character of the value; every other one is a literal.
-bool isplace(QChar c) { return QStringLiteral("9X!A#").contains(c); }
-} // namespace
+namespace lookup {
 
 QStringList ordernames(const QString& table)
 {
@@ -37,27 +34,11 @@ bool renumbersortrec(store::tableset& s, const QString& order)
                       .arg(by));
 }
 
-QString showmasked(const QString& stored, const QString& mask)
-{
-    if (stored.trimmed().isEmpty())
-        return {};
-    QString out;
-    int next = 0;
-    for (const QChar c : mask) {
-        if (isplace(c))
-            out += next < stored.size() ? stored.at(next++) : QLatin1Char(' ');
-        else
-            out += c;
-    }
-    return out.trimmed();
-}
+QString showphone(const QString& stored) { return maskvalidator(phonemask).place(stored); }
 
-QString unmasked(const QString& shown, const QString& mask)
+QString storephone(const QString& shown)
 {
-    QString out;
-    for (int i = 0; i < mask.size() && i < shown.size(); ++i)
-        if (isplace(mask.at(i)))
-            out += shown.at(i);
+    QString out = maskvalidator(phonemask).strip(shown);
     while (out.endsWith(QLatin1Char(' ')))
         out.chop(1);
     return out;

@@ -17,12 +17,10 @@ QVariant searchkey(const QString& table, const QString& order, const QString& te
 // statement, so the numbering is never left half done.
 bool renumbersortrec(store::tableset& s, const QString& order);
 
-// A stored value shown through a mask whose literal characters are not stored ("9", "X", "!",
-// "A" and "#" take a character each): "5551234567" through "(999) 999-9999" is "(555) 123-4567".
-// An empty value shows empty.
-QString showmasked(const QString& stored, const QString& mask);
-// The other way: the characters typed at the mask's places, without its literals, trailing
-// blanks dropped. "(555) 123-4567x12" through "(999) 999-9999XXXXXXXX" is "5551234567x12".
-QString unmasked(const QString& shown, const QString& mask);
+// Phones are stored without the literal characters of their mask: ten digits, then up to eight
+// characters of any kind.
+inline const QString phonemask = QStringLiteral("(999) 999-9999XXXXXXXX");
+QString showphone(const QString& stored); // "5550104653" shows "(555) 010-4653"
+QString storephone(const QString& shown); // and back, trailing blanks dropped
 
 } // namespace lookup

@@ -24,7 +24,7 @@ std::vector<rowmodel::column> golfercolumns()
         {QStringLiteral("St"), QStringLiteral("state"), {}, {}, false, 30},
         {QStringLiteral("Fees"), QStringLiteral("fees"), {}, [](const QVariant& v) { return decimals(v, 2); }, false, 70, true},
         {QStringLiteral("Phone"), QStringLiteral("addr2"), {},
-         [](const QVariant& v) { return lookup::showmasked(v.toString(), QStringLiteral("(999) 999-9999XXXXXXXX")); }, false, 150},
+         [](const QVariant& v) { return lookup::showphone(v.toString()); }, false, 150},
     };
 }
 
