@@ -5,9 +5,13 @@
 #include "app/globals.h"
 #include "app/workspace.h"
 #include "forms/golfers/lookupdata.h"
+#include "forms/courses/courselookup.h"
 #include "forms/golfers/playerlookup.h"
+#include "install.h"
+#include "platform/web.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -82,6 +86,21 @@ class tst_lookups : public QObject {
             fixture::put(*m_set, QStringLiteral("player"), r);
     }
 
+    void courses()
+    {
+        for (const row& r : std::vector<row>{
+                 {{"course", "000101"}, {"name", "Cedar Ridge"}, {"addr1", "12 Oak Lane & Main"}, {"city", "Lake Forest"},
+                  {"state", "IL"}, {"zip", "60045"}, {"miles", 12.5}, {"phone", "8475550100"},
+                  {"website", "www.cedarridge.example.com"}, {"config", 1}},
+                 {{"course", "000102"}, {"name", "Alder Links"}, {"city", "Springfield"}, {"miles", 3}, {"phone", "9995550000"}},
+                 {{"course", "000103"}, {"name", "Birch Hollow"}, {"city", "Aurora"}, {"miles", 25}, {"plbase", "PL"},
+                  {"website", "javascript:alert(1)"}},
+                 {{"course", "000104"}, {"name", "Dogwood"}, {"city", "Zion"}, {"miles", 0.5}, {"zip", "60099"},
+                  {"phone", "2175550000"}},
+             })
+            fixture::put(*m_set, QStringLiteral("courseinfo"), r);
+    }
+
 private slots:
     void init()
     {
@@ -94,6 +113,7 @@ private slots:
     void cleanup()
     {
         workspace::setarea(nullptr);
+        platform::setwebhook({});
         for (QWidget* w : QApplication::topLevelWidgets())
             delete w;
         m_set.reset();
@@ -110,6 +130,13 @@ private slots:
     void keys();
     void emptylist();
     void reactivation();
+    void courseopening_data();
+    void courseopening();
+    void courseorders();
+    void deletecourse_data();
+    void deletecourse();
+    void weblinks();
+    void emptycourses();
 };
 
 void tst_lookups::golferorders_data()
@@ -364,6 +391,179 @@ void tst_lookups::reactivation()
     click(form, "exit");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(area.subWindowList().size(), 1);
+}
+
+void tst_lookups::courseopening_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("city") << "CITY" << "springfield" << "000102";
+    QTest::newRow("city after every key") << "CITY" << "ZZTOP" << "000104";
+    QTest::newRow("miles from one") << "MILES" << "" << "000102";
+    QTest::newRow("zip") << "ZIP" << "" << "000104";
+    QTest::newRow("name") << "NAME" << "" << "000102";
+    QTest::newRow("phone stays on the first by name") << "PHONE" << "" << "000102";
+}
+
+void tst_lookups::courseopening()
+{
+    QFETCH(QString, look);
+    QFETCH(QString, city);
+    QFETCH(QString, current);
+    courses();
+    globals& g = globals::get();
+    g.zs_crslook = look;
+    g.zs_city = city;
+    g.zs_zip = QStringLiteral("60099");
+    g.zs_runmiles = look != QLatin1String("NAME"); // the reminder once
+    fixture::scripted boxes;
+    auto* form = new courselookup;
+    show(form);
+    QCOMPARE(child<QComboBox>(form, "sequence")->currentText(), look);
+    QCOMPARE(form->currentrow().value("course").toString(), current);
+    QTRY_COMPARE(boxes.shown.size(), g.zs_runmiles ? 0 : 1);
+    if (!g.zs_runmiles)
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
+}
+
+void tst_lookups::courseorders()
+{
+    courses();
+    globals::get().zs_crslook = QStringLiteral("NAME");
+    fixture::scripted boxes;
+    auto* form = new courselookup;
+    show(form);
+    auto* seq = child<QComboBox>(form, "sequence");
+    QCOMPARE(seq->count(), 8);
+    QCOMPARE(seq->itemText(0), QStringLiteral("COURSE"));
+    // A click on the Miles header sets that order and keeps the current course.
+    search(form, "CEDAR");
+    auto* grid = child<QTableView>(form, "EMPLOOKGRID");
+    QHeaderView* header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+    QCOMPARE(form->order(), QStringLiteral("miles"));
+    QCOMPARE(seq->currentText(), QStringLiteral("MILES"));
+    QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000101"));
+    QCOMPARE(form->model()->recnoat(0), m_set->scalar("SELECT recno FROM courseinfo WHERE course = '000104'")->toLongLong());
+    // Goto in miles takes the text as a number; the course lookup empties the box first.
+    search(form, "4");
+    QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000101"));
+    click(form, "goto");
+    QVERIFY(child<QLineEdit>(form, "searchbox")->text().isEmpty());
+}
+
+void tst_lookups::deletecourse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("special");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("own course") << "CEDAR" << false << true;
+    QTest::newRow("base course") << "BIRCH" << false << false;
+    QTest::newRow("base course in maintenance mode") << "BIRCH" << true << true;
+}
+
+void tst_lookups::deletecourse()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, special);
+    QFETCH(bool, enabled);
+    courses();
+    for (const char* c : {"000101", "000103"}) {
+        fixture::put(*m_set, "tees", {{"course", c}, {"color", "WHITE"}});
+        for (const char* side : {"1", "2"})
+            fixture::put(*m_set, "course", {{"course", c}, {"color", "WHITE"}, {"side", side}});
+        fixture::put(*m_set, "plrcourse", {{"player", "000001"}, {"course", c}});
+        fixture::put(*m_set, "coursecfig", {{"course", c}, {"cfigname", "FRONT/BACK"}});
+        fixture::put(*m_set, "scorehdr", {{"player", "000001"}, {"round", 1}, {"course", c}});
+    }
+    globals::get().zs_crslook = QStringLiteral("NAME");
+    globals::get().mz_special = special;
+    fixture::scripted boxes;
+    if (enabled)
+        boxes.answer(messages::answer::yes);
+    auto* form = new courselookup;
+    show(form);
+    search(form, name);
+    const QString id = form->currentrow().value("course").toString();
+    auto* del = child<QPushButton>(form, "delete");
+    QCOMPARE(del->isEnabled(), enabled);
+    if (!enabled)
+        return;
+    del->click();
+    QCOMPARE(boxes.titles(), QStringList{name == "CEDAR" ? "Course Name: Cedar Ridge" : "Course Name: Birch Hollow"});
+    QCOMPARE(boxes.texts(), QStringList{"Delete this course now?"});
+    QCOMPARE(boxes.shown[0].type, messages::kind::confirm);
+    const QString other = id == "000101" ? "000103" : "000101";
+    for (const char* t : {"plrcourse", "course", "tees", "courseinfo"}) {
+        const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE course = ?").arg(QLatin1String(t));
+        QCOMPARE(m_set->scalar(sql, {id})->toInt(), 0);
+        QVERIFY(m_set->scalar(sql, {other})->toInt() > 0);
+    }
+    // Its configurations and the rounds played there stay.
+    QCOMPARE(m_set->scalar("SELECT count(*) FROM coursecfig WHERE course = ?", {id})->toInt(), 1);
+    QCOMPARE(m_set->scalar("SELECT count(*) FROM scorehdr WHERE course = ?", {id})->toInt(), 1);
+    QCOMPARE(m_set->scalar("SELECT rebuild FROM control")->toInt(), 1);
+    // On to the next course by name: Birch is followed by Cedar, Cedar by Dogwood.
+    QCOMPARE(form->currentrow().value("course").toString(), id == "000101" ? QStringLiteral("000104") : QStringLiteral("000101"));
+}
+
+void tst_lookups::weblinks()
+{
+    courses();
+    globals& g = globals::get();
+    g.zs_crslook = QStringLiteral("NAME");
+    g.zs_city = QStringLiteral("Oak Park ");
+    g.zs_state = QStringLiteral("IL");
+    g.zs_zip = QStringLiteral("60302");
+    QList<QUrl> opened;
+    platform::setwebhook([&](const QUrl& u) { opened << u; });
+    fixture::scripted boxes;
+    auto* form = new courselookup;
+    show(form);
+    const QString host = QStringLiteral(PLOOM_MAP_HOST);
+
+    search(form, "CEDAR");
+    auto* web = child<QPushButton>(form, "website");
+    QVERIFY(web->isEnabled());
+    web->click();
+    click(form, "directions");
+    emit web->customContextMenuRequested({});
+    QCOMPARE(opened.size(), 3);
+    QCOMPARE(opened[0].toString(), QStringLiteral("http://www.cedarridge.example.com"));
+    // Every value percent-encoded; the address line keeps "+" between its words.
+    QCOMPARE(QString::fromLatin1(opened[1].toEncoded()),
+             host + "/dd_result.php?q1=Oak%20Park%2C+IL+60302&q2=12+Oak+Lane+%26+Main%2C+Lake%20Forest+IL+60045&q3=&q4=&q5=");
+    QVERIFY(opened[2].toEncoded().contains(QUrl::toPercentEncoding(QStringLiteral(PLOOM_DEFAULT_CITY)) + "%2C+" +
+                                           QByteArray(PLOOM_DEFAULT_STATE) + '+' + QByteArray(PLOOM_DEFAULT_ZIP) + "&q2="));
+    QVERIFY(boxes.shown.isEmpty());
+
+    // A site that is no http or https address is not opened.
+    search(form, "BIRCH");
+    boxes.answer(messages::answer::ok);
+    web->click();
+    QCOMPARE(opened.size(), 3);
+    QCOMPARE(boxes.titles(), QStringList{"Visit Course Website"});
+    // Without a web site the button is unavailable.
+    search(form, "ALDER");
+    QVERIFY(!web->isEnabled());
+}
+
+void tst_lookups::emptycourses()
+{
+    fixture::scripted boxes; // any box fails the test
+    globals::get().zs_crslook = QStringLiteral("MILES");
+    QList<QUrl> opened;
+    platform::setwebhook([&](const QUrl& u) { opened << u; });
+    auto* form = new courselookup;
+    show(form);
+    for (const char* b : {"edit", "delete", "website", "directions", "top", "bottom"})
+        click(form, b);
+    search(form, "12");
+    QCOMPARE(form->current(), qint64(0));
+    QVERIFY(opened.isEmpty());
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_lookups)
