@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <algorithm>
 
 holebox::holebox(int lo, int hi, int start, QWidget* parent) : QSpinBox(parent), m_lo(lo), m_hi(hi)
@@ -65,14 +64,11 @@ coursehole::coursehole(QWidget* parent, int left, int top, int hole) : QWidget(p
     par->setObjectName(QStringLiteral("par"));
     hand = new holebox(1, 99, 1, this);
     hand->setObjectName(QStringLiteral("hand"));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(1, 1, 1, 1);
-    lay->setSpacing(2);
-    lay->addWidget(holenum);
-    lay->addWidget(yards);
-    lay->addWidget(par);
-    lay->addWidget(hand);
-    move(left, top);
-    adjustSize();
+    // Fixed places, so that a form can put its row labels beside them.
+    holenum->setGeometry(0, 0, width, rowheight);
+    yards->setGeometry(0, rowtop(0), width, rowheight);
+    par->setGeometry(0, rowtop(1), width, rowheight);
+    hand->setGeometry(0, rowtop(2), width, rowheight);
+    setGeometry(left, top, width, rowtop(3));
     show();
 }

@@ -28,6 +28,10 @@ public:
     // The panel places itself at left, top of its parent, shows itself and writes the number.
     coursehole(QWidget* parent, int left, int top, int hole);
 
+    static constexpr int width = 56, rowheight = 24;
+    // The top of the yards (0), par (1) and handicap (2) rows within the panel; 3 is its height.
+    static constexpr int rowtop(int row) { return 22 + row * (rowheight + 2); }
+
     QLabel* holenum = nullptr;
     holebox* par = nullptr;   // 3 to 6, starts at 4
     holebox* yards = nullptr; // 1 to 999, starts at 1

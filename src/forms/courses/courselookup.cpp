@@ -23,11 +23,11 @@ std::vector<rowmodel::column> coursecolumns()
     auto number = [](int places) { return [places](const QVariant& v) { return QString::number(v.toDouble(), 'f', places); }; };
     return {
         {QStringLiteral("Id"), QStringLiteral("course"), QStringLiteral("course"), {}, false, 56},
-        {QStringLiteral("Course Name"), QStringLiteral("name"), QStringLiteral("name"), {}, false, 210},
+        {QStringLiteral("Course Name"), QStringLiteral("name"), QStringLiteral("name"), {}, false, 240},
         {QStringLiteral("Phone"), QStringLiteral("phone"), QStringLiteral("phone"),
-         [](const QVariant& v) { return lookup::showphone(v.toString()); }, false, 140},
+         [](const QVariant& v) { return lookup::showphone(v.toString()); }, false, 120},
         {QStringLiteral("Miles"), QStringLiteral("miles"), QStringLiteral("miles"), number(1), false, 60, true},
-        {QStringLiteral("City"), QStringLiteral("city"), QStringLiteral("city"), {}, false, 120},
+        {QStringLiteral("City"), QStringLiteral("city"), QStringLiteral("city"), {}, false, 110},
         {QStringLiteral("St"), QStringLiteral("state"), QStringLiteral("state"), {}, false, 30},
         {QStringLiteral("Zip"), QStringLiteral("zip"), QStringLiteral("zip"), {}, false, 60},
         {QStringLiteral("Hls"), QStringLiteral("holes"), QStringLiteral("holes"), number(0), false, 40, true},

@@ -48,10 +48,10 @@ std::vector<rowmodel::column> teecolumns()
     auto slope = [](const QVariant& v) { return QString::number(v.toInt()); };
     return {
         {QStringLiteral("Tee"), QStringLiteral("color")},
-        {QStringLiteral("M. Rating"), QStringLiteral("rating"), {}, rating, true},
-        {QStringLiteral("M. Slope"), QStringLiteral("slope"), {}, slope, true},
-        {QStringLiteral("W. Rating"), QStringLiteral("wrating"), {}, rating, true},
-        {QStringLiteral("W. Slope"), QStringLiteral("wslope"), {}, slope, true},
+        {QStringLiteral("M. Rating"), QStringLiteral("rating"), {}, rating, true, 0, true},
+        {QStringLiteral("M. Slope"), QStringLiteral("slope"), {}, slope, true, 0, true},
+        {QStringLiteral("W. Rating"), QStringLiteral("wrating"), {}, rating, true, 0, true},
+        {QStringLiteral("W. Slope"), QStringLiteral("wslope"), {}, slope, true, 0, true},
     };
 }
 
@@ -206,7 +206,16 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     resize(700, 520);
 }
 
-coursemaintenance::~coursemaintenance() = default;
+coursemaintenance::~coursemaintenance()
+{
+    // What is still in a box is kept; the boxes must not call back while the form goes.
+    storeall();
+    for (QLineEdit* b : std::as_const(m_boxes)) {
+        b->removeEventFilter(this);
+        disconnect(b, nullptr, this, nullptr);
+    }
+    m_boxes.clear();
+}
 
 QLineEdit* coursemaintenance::addbox(const QString& field, int width)
 {

@@ -13,13 +13,13 @@
 namespace {
 
 // Where things stand: hole panels in two rows of nine, the row labels left of them.
-constexpr int holeleft = 80, holestep = 58, frontrow = 112, backrow = 232;
+constexpr int holeleft = 80, holestep = coursehole::width + 2, frontrow = 116, backrow = 226;
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width = 70)
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width = 66)
 {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
-    l->setGeometry(left, top, width, 22);
+    l->setGeometry(left, top, width, coursehole::rowheight);
     return l;
 }
 
@@ -55,7 +55,6 @@ teemaintenance::teemaintenance(const QString& lmode, const QString& course, cons
         const bool back = h > 9;
         auto* p = new coursehole(this, holeleft + ((h - 1) % 9) * holestep, back ? backrow : frontrow, h);
         p->setObjectName(QStringLiteral("hole%1").arg(h));
-        p->resize(holestep - 2, p->height());
         m_holes[size_t(h - 1)] = p;
     }
 
@@ -79,9 +78,7 @@ teemaintenance::teemaintenance(const QString& lmode, const QString& course, cons
     m_wrating = number(QStringLiteral("wrating"), QStringLiteral("99.9"), QString::number(m_tee.wrating, 'f', 1), 70, 88);
     m_wslope = number(QStringLiteral("wslope"), QStringLiteral("999"), QString::number(m_tee.wslope), 140, 88);
 
-    const int yardsy = m_holes[0]->findChild<QWidget*>(QStringLiteral("yards"))->y();
-    const int pary = m_holes[0]->findChild<QWidget*>(QStringLiteral("par"))->y();
-    const int handy = m_holes[0]->findChild<QWidget*>(QStringLiteral("hand"))->y();
+    const int yardsy = coursehole::rowtop(0), pary = coursehole::rowtop(1), handy = coursehole::rowtop(2);
     for (int row : {frontrow, backrow}) {
         label(this, QStringLiteral("Yards"), 10, row + yardsy);
         label(this, QStringLiteral("Par"), 10, row + pary);
