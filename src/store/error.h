@@ -15,6 +15,7 @@ enum errnum : int {
     err_notexclusive = 110,    // file must be opened exclusively
     err_recnotlocked = 130,    // record is not locked
     err_denied = 1705,         // file access is denied
+    err_noclass = 1733,        // class definition is not found (a component that is not installed)
     err_sql = 2001,            // a statement failed
     err_corrupt = 2002,        // the database file is damaged
     err_full = 2003,           // the disk is full

@@ -53,7 +53,7 @@ void testpscrn::savebmp()
 
 void testpscrn::command3()
 {
-    store::report(store::error{1733, QStringLiteral("Class definition is not found: no automation class is installed."),
+    store::report(store::error{store::err_noclass, QStringLiteral("Class definition is not found: no automation class is installed."),
                                QStringLiteral("start an automation class"), QString(), 0,
                                std::source_location::current()});
 }
