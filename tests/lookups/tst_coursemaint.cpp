@@ -1,5 +1,5 @@
 // Course maintenance and tee maintenance, driven through their named controls.
-#include "fixture.h"
+#include "formtest.h"
 #include "scripted.h"
 
 #include "app/globals.h"
@@ -19,25 +19,9 @@
 #include <memory>
 
 using store::row;
+using namespace formtest;
 
 namespace {
-
-template <class T = QWidget> T* child(QWidget* form, const QString& name)
-{
-    T* w = form->findChild<T*>(name);
-    if (!w)
-        qWarning("no control %s", qPrintable(name));
-    return w;
-}
-
-void click(QWidget* form, const char* name) { child<QPushButton>(form, QString::fromLatin1(name))->click(); }
-
-void show(QWidget* form)
-{
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
-}
 
 template <class T> T* opened()
 {
@@ -68,18 +52,17 @@ const QString nocfig(20, QLatin1Char(' '));
 class tst_coursemaint : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<fixture::database> m_db;
-    std::unique_ptr<store::tableset> m_set;
+    formtest::data m_data;
 
     qint64 course(const QString& id, int config = 1, const QString& plbase = {})
     {
-        return fixture::put(*m_set, "courseinfo",
+        return fixture::put(*m_data.set, "courseinfo",
                             {{"course", id}, {"name", "Cedar Ridge"}, {"config", config}, {"plbase", plbase}});
     }
     // A tee with its two hole rows; hole n gets par p, yards 100 + n, stroke index n.
     void tee(const QString& id, const QString& cfig, const QString& color, int par = 4)
     {
-        fixture::put(*m_set, "tees", {{"course", id}, {"cfigname", cfig}, {"color", color}, {"rating", 70.1}, {"slope", 120}});
+        fixture::put(*m_data.set, "tees", {{"course", id}, {"cfigname", cfig}, {"color", color}, {"rating", 70.1}, {"slope", 120}});
         for (int side = 1; side <= 2; ++side) {
             row r{{"course", id}, {"cfigname", cfig}, {"color", color}, {"side", QString::number(side)}};
             for (int k = 1; k <= 9; ++k) {
@@ -88,10 +71,10 @@ class tst_coursemaint : public QObject {
                 r.insert(QStringLiteral("h%1yards").arg(k), 100 + n);
                 r.insert(QStringLiteral("h%1cap").arg(k), n);
             }
-            fixture::put(*m_set, "course", r);
+            fixture::put(*m_data.set, "course", r);
         }
     }
-    int count(const QString& sql, const QVariantList& binds = {}) { return m_set->scalar(sql, binds)->toInt(); }
+    int count(const QString& sql, const QVariantList& binds = {}) { return m_data.set->scalar(sql, binds)->toInt(); }
     QStringList teelist(coursemaintenance* form)
     {
         QStringList out;
@@ -102,20 +85,10 @@ class tst_coursemaint : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        globals::get().reset();
-        globals::get().zs_runmiles = true;
-        m_db = std::make_unique<fixture::database>();
-        globals::get().z_data = m_db->folder();
-        m_set = std::make_unique<store::tableset>(m_db->folder());
-    }
+    void init() { m_data.start(); }
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            delete w;
-        m_set.reset();
-        m_db.reset();
+        m_data.finish();
     }
 
     void newcourse();
@@ -134,7 +107,7 @@ private slots:
 
 void tst_coursemaint::newcourse()
 {
-    m_set->exec("UPDATE main.control SET course = 100");
+    m_data.set->exec("UPDATE main.control SET course = 100");
     fixture::scripted boxes;
     prompts p;
     auto* lookup = new courselookup;
@@ -196,7 +169,7 @@ void tst_coursemaint::fields()
     QCOMPARE(box->text(), shown);
     // Stored as soon as the box is left.
     QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(m_set->fetch("courseinfo", rec).value(field), stored);
+    QCOMPARE(m_data.set->fetch("courseinfo", rec).value(field), stored);
 }
 
 void tst_coursemaint::configurations()
@@ -248,7 +221,7 @@ void tst_coursemaint::newtee()
     QFETCH(QString, cfig);
     const qint64 rec = course("000101", named ? 2 : 1);
     if (!cfig.isEmpty())
-        fixture::put(*m_set, "coursecfig", {{"course", "000101"}, {"cfigname", cfig}});
+        fixture::put(*m_data.set, "coursecfig", {{"course", "000101"}, {"cfigname", cfig}});
     fixture::scripted boxes;
     prompts p;
     auto* form = new coursemaintenance(rec, "E");
@@ -274,7 +247,7 @@ void tst_coursemaint::newtee()
              1);
     QCOMPARE(count("SELECT count(*) FROM tees"), 1);
     // Two hole rows, sides "1" and "2", all zeros.
-    QCOMPARE(m_set->scalar("SELECT group_concat(side, '') FROM (SELECT side FROM course WHERE course = ? AND cfigname = ? "
+    QCOMPARE(m_data.set->scalar("SELECT group_concat(side, '') FROM (SELECT side FROM course WHERE course = ? AND cfigname = ? "
                            "AND color = ? AND h1par + h9par + h5yards + h9cap = 0 ORDER BY side)", key)->toString(),
              QStringLiteral("12"));
     QCOMPARE(count("SELECT count(*) FROM course"), 2);
@@ -286,7 +259,7 @@ void tst_coursemaint::samecolour()
 {
     const qint64 rec = course("000101", 2);
     for (const char* c : {"NORTH", "SOUTH"})
-        fixture::put(*m_set, "coursecfig", {{"course", "000101"}, {"cfigname", c}});
+        fixture::put(*m_data.set, "coursecfig", {{"course", "000101"}, {"cfigname", c}});
     tee("000101", "NORTH", "WHITE", 4);
     tee("000101", "SOUTH", "WHITE", 3);
     tee("000101", "SOUTH", "BLUE", 5);
@@ -329,8 +302,8 @@ void tst_coursemaint::teeform()
     course("000101");
     tee("000101", "", "BLUE");
     // Stored values outside the ranges of the boxes.
-    m_set->open("course");
-    m_set->exec("UPDATE main.course SET h1par = 0, h2cap = 0 WHERE side = '1'");
+    m_data.set->open("course");
+    m_data.set->exec("UPDATE main.course SET h1par = 0, h2cap = 0 WHERE side = '1'");
     fixture::scripted boxes;
     auto* form = new teemaintenance("E", "000101", "BLUE", "Cedar Ridge", nocfig);
     show(form);
@@ -366,8 +339,8 @@ void tst_coursemaint::teeform()
     QCOMPARE(boxes.shown[0].ms, 500);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!opened<teemaintenance>());
-    const auto side1 = m_set->selectone("SELECT * FROM course WHERE side = '1'").value();
-    const auto side2 = m_set->selectone("SELECT * FROM course WHERE side = '2'").value();
+    const auto side1 = m_data.set->selectone("SELECT * FROM course WHERE side = '1'").value();
+    const auto side2 = m_data.set->selectone("SELECT * FROM course WHERE side = '2'").value();
     QCOMPARE(side1.value("h1par").toInt(), 3);
     QCOMPARE(side1.value("h2cap").toInt(), 0);
     QCOMPARE(side2.value("h1par").toInt(), 5);
@@ -375,7 +348,7 @@ void tst_coursemaint::teeform()
     QCOMPARE(side2.value("h1cap").toInt(), 17);
     QCOMPARE(side2.value("h9cap").toInt(), 2);
     QCOMPARE(side1.value("h1yards").toInt(), 101);
-    QCOMPARE(m_set->selectone("SELECT wrating, rating FROM tees").value().value("wrating").toDouble(), 72.4);
+    QCOMPARE(m_data.set->selectone("SELECT wrating, rating FROM tees").value().value("wrating").toDouble(), 72.4);
 }
 
 void tst_coursemaint::teeexit()
@@ -403,7 +376,7 @@ void tst_coursemaint::viewonly()
     QFETCH(bool, special);
     globals::get().mz_special = special;
     const qint64 rec = course("000001", 2, "PL");
-    fixture::put(*m_set, "coursecfig", {{"course", "000001"}, {"cfigname", "NORTH"}});
+    fixture::put(*m_data.set, "coursecfig", {{"course", "000001"}, {"cfigname", "NORTH"}});
     tee("000001", "NORTH", "WHITE");
     fixture::scripted boxes;
     auto* form = new coursemaintenance(rec, "E");

@@ -1,5 +1,5 @@
 // The golfer and course lookups, driven through their named controls.
-#include "fixture.h"
+#include "formtest.h"
 #include "scripted.h"
 
 #include "app/globals.h"
@@ -22,25 +22,9 @@
 #include <memory>
 
 using store::row;
+using namespace formtest;
 
 namespace {
-
-template <class T = QWidget> T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qWarning("no control %s", name);
-    return w;
-}
-
-void click(QWidget* form, const char* name) { child<QPushButton>(form, name)->click(); }
-
-void show(QWidget* form)
-{
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
-}
 
 void chooseorder(QWidget* form, const QString& name)
 {
@@ -72,8 +56,7 @@ QString field(store::tableset& s, const QString& sql, const QVariantList& binds 
 class tst_lookups : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<fixture::database> m_db;
-    std::unique_ptr<store::tableset> m_set;
+    formtest::data m_data;
 
     void golfers()
     {
@@ -83,7 +66,7 @@ class tst_lookups : public QObject {
                  {{"player", "000003"}, {"firstname", "Smiley"}, {"lastname", "Adams"}, {"city", "Austin"}},
                  {{"player", "000004"}, {"firstname", "Bob"}, {"lastname", "Small"}, {"city", "Chicago"}},
              })
-            fixture::put(*m_set, QStringLiteral("player"), r);
+            fixture::put(*m_data.set, QStringLiteral("player"), r);
     }
 
     void courses()
@@ -98,26 +81,16 @@ class tst_lookups : public QObject {
                  {{"course", "000104"}, {"name", "Dogwood"}, {"city", "Zion"}, {"miles", 0.5}, {"zip", "60099"},
                   {"phone", "2175550000"}},
              })
-            fixture::put(*m_set, QStringLiteral("courseinfo"), r);
+            fixture::put(*m_data.set, QStringLiteral("courseinfo"), r);
     }
 
 private slots:
-    void init()
-    {
-        globals::get().reset();
-        globals::get().zs_runmiles = true;
-        m_db = std::make_unique<fixture::database>();
-        globals::get().z_data = m_db->folder();
-        m_set = std::make_unique<store::tableset>(m_db->folder());
-    }
+    void init() { m_data.start(); }
     void cleanup()
     {
         workspace::setarea(nullptr);
         platform::setwebhook({});
-        for (QWidget* w : QApplication::topLevelWidgets())
-            delete w;
-        m_set.reset();
-        m_db.reset();
+        m_data.finish();
     }
 
     void golferorders_data();
@@ -186,14 +159,14 @@ void tst_lookups::golferorders()
 void tst_lookups::banding()
 {
     golfers();
-    const qint64 gone = fixture::put(*m_set, "player", {{"player", "000005"}, {"firstname", "Aaron"}, {"sortrec", 77}});
-    m_set->mark("player", gone);
+    const qint64 gone = fixture::put(*m_data.set, "player", {{"player", "000005"}, {"firstname", "Aaron"}, {"sortrec", 77}});
+    m_data.set->mark("player", gone);
     fixture::scripted boxes;
     auto* form = new playerlookup;
     show(form);
     auto numbers = [&] {
         QStringList out;
-        const auto rows = m_set->select("SELECT player, sortrec FROM main.player ORDER BY player");
+        const auto rows = m_data.set->select("SELECT player, sortrec FROM main.player ORDER BY player");
         for (const row& r : rows.value())
             out << r.value("sortrec").toString();
         return out;
@@ -226,8 +199,8 @@ void tst_lookups::addgolfer()
     QFETCH(QString, made);
     golfers();
     if (!taken.isEmpty())
-        fixture::put(*m_set, "player", {{"player", taken}, {"firstname", "Zed"}});
-    m_set->exec("UPDATE main.control SET player = ?", {counter});
+        fixture::put(*m_data.set, "player", {{"player", taken}, {"firstname", "Zed"}});
+    m_data.set->exec("UPDATE main.control SET player = ?", {counter});
     fixture::scripted boxes;
     if (made.isEmpty())
         boxes.answer(messages::answer::ok);
@@ -235,24 +208,24 @@ void tst_lookups::addgolfer()
     show(form);
     chooseorder(form, "LAST");
     search(form, "JONES");
-    const int before = m_set->scalar("SELECT count(*) FROM player")->toInt();
+    const int before = m_data.set->scalar("SELECT count(*) FROM player")->toInt();
 
     QTest::keyClick(child(form, "EMPLOOKGRID"), Qt::Key_A);
 
-    QCOMPARE(m_set->scalar("SELECT player FROM control")->toInt(), counter + 1);
+    QCOMPARE(m_data.set->scalar("SELECT player FROM control")->toInt(), counter + 1);
     QCOMPARE(form->order(), QStringLiteral("last"));
     QCOMPARE(form->currentrow().value("player").toString(), QStringLiteral("000002"));
     if (made.isEmpty()) {
         QCOMPARE(boxes.titles(), QStringList{"Invalid Vendor Id"});
         QCOMPARE(boxes.texts(), QStringList{"player Id already in use"});
-        QCOMPARE(m_set->scalar("SELECT count(*) FROM player")->toInt(), before);
+        QCOMPARE(m_data.set->scalar("SELECT count(*) FROM player")->toInt(), before);
         // The counter stayed raised: the next Add takes the next number.
         click(form, "add");
-        QCOMPARE(field(*m_set, "SELECT max(player) FROM player"), QStringLiteral("000014"));
+        QCOMPARE(field(*m_data.set, "SELECT max(player) FROM player"), QStringLiteral("000014"));
         return;
     }
     QVERIFY(boxes.shown.isEmpty());
-    const row r = m_set->selectone("SELECT * FROM player WHERE player = ?", {made}).value();
+    const row r = m_data.set->selectone("SELECT * FROM player WHERE player = ?", {made}).value();
     QCOMPARE(r.value("gender").toInt(), 1);
     QCOMPARE(r.value("startphi").toDouble(), 20.0);
     QCOMPARE(r.value("useesc").toInt(), 1);
@@ -283,12 +256,12 @@ void tst_lookups::deletegolfer()
     golfers();
     for (const char* p : {"000001", "000003"}) {
         for (int round = 1; round <= 2; ++round) {
-            fixture::put(*m_set, "scorehdr", {{"player", p}, {"round", round}, {"score", 90}});
-            fixture::put(*m_set, "scorestat", {{"player", p}, {"round", round}});
+            fixture::put(*m_data.set, "scorehdr", {{"player", p}, {"round", round}, {"score", 90}});
+            fixture::put(*m_data.set, "scorestat", {{"player", p}, {"round", round}});
             for (int hole = 1; hole <= 18; ++hole)
-                fixture::put(*m_set, "scoredet", {{"player", p}, {"round", round}, {"hole", hole}});
+                fixture::put(*m_data.set, "scoredet", {{"player", p}, {"round", round}, {"hole", hole}});
         }
-        fixture::put(*m_set, "plrcourse", {{"player", p}, {"course", "000101"}});
+        fixture::put(*m_data.set, "plrcourse", {{"player", p}, {"course", "000101"}});
     }
     globals::get().zs_defplyr = QStringLiteral("000001");
     fixture::scripted boxes;
@@ -307,10 +280,10 @@ void tst_lookups::deletegolfer()
     const QString other = id == "000001" ? "000003" : "000001";
     for (const char* t : {"scorehdr", "scoredet", "scorestat", "plrcourse", "player"}) {
         const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE player = ?").arg(QLatin1String(t));
-        QCOMPARE(m_set->scalar(sql, {id})->toInt() == 0, yes);
-        QVERIFY(m_set->scalar(sql, {other})->toInt() > 0);
+        QCOMPARE(m_data.set->scalar(sql, {id})->toInt() == 0, yes);
+        QVERIFY(m_data.set->scalar(sql, {other})->toInt() > 0);
     }
-    QCOMPARE(m_set->scalar("SELECT rebuild FROM control")->toInt(), yes ? 1 : 0);
+    QCOMPARE(m_data.set->scalar("SELECT rebuild FROM control")->toInt(), yes ? 1 : 0);
     QCOMPARE(globals::get().zs_defplyr, yes && id == "000001" ? QString() : QStringLiteral("000001"));
     QCOMPARE(form->currentrow().value("player").toString(), then);
     QVERIFY(child(form, "EMPLOOKGRID")->hasFocus());
@@ -382,7 +355,7 @@ void tst_lookups::reactivation()
     other->setAttribute(Qt::WA_DeleteOnClose);
     workspace::show(other);
     QCOMPARE(area.activeSubWindow()->widget(), other);
-    fixture::put(*m_set, "player", {{"player", "000009"}, {"firstname", "Carl"}});
+    fixture::put(*m_data.set, "player", {{"player", "000009"}, {"firstname", "Carl"}});
     QCOMPARE(form->model()->rowCount(), 4);
     area.setActiveSubWindow(mine);
     QCOMPARE(form->model()->rowCount(), 5);
@@ -446,7 +419,7 @@ void tst_lookups::courseorders()
     QCOMPARE(form->order(), QStringLiteral("miles"));
     QCOMPARE(seq->currentText(), QStringLiteral("MILES"));
     QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000101"));
-    QCOMPARE(form->model()->recnoat(0), m_set->scalar("SELECT recno FROM courseinfo WHERE course = '000104'")->toLongLong());
+    QCOMPARE(form->model()->recnoat(0), m_data.set->scalar("SELECT recno FROM courseinfo WHERE course = '000104'")->toLongLong());
     // Goto in miles takes the text as a number; the course lookup empties the box first.
     search(form, "4");
     QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000101"));
@@ -471,12 +444,12 @@ void tst_lookups::deletecourse()
     QFETCH(bool, enabled);
     courses();
     for (const char* c : {"000101", "000103"}) {
-        fixture::put(*m_set, "tees", {{"course", c}, {"color", "WHITE"}});
+        fixture::put(*m_data.set, "tees", {{"course", c}, {"color", "WHITE"}});
         for (const char* side : {"1", "2"})
-            fixture::put(*m_set, "course", {{"course", c}, {"color", "WHITE"}, {"side", side}});
-        fixture::put(*m_set, "plrcourse", {{"player", "000001"}, {"course", c}});
-        fixture::put(*m_set, "coursecfig", {{"course", c}, {"cfigname", "FRONT/BACK"}});
-        fixture::put(*m_set, "scorehdr", {{"player", "000001"}, {"round", 1}, {"course", c}});
+            fixture::put(*m_data.set, "course", {{"course", c}, {"color", "WHITE"}, {"side", side}});
+        fixture::put(*m_data.set, "plrcourse", {{"player", "000001"}, {"course", c}});
+        fixture::put(*m_data.set, "coursecfig", {{"course", c}, {"cfigname", "FRONT/BACK"}});
+        fixture::put(*m_data.set, "scorehdr", {{"player", "000001"}, {"round", 1}, {"course", c}});
     }
     globals::get().zs_crslook = QStringLiteral("NAME");
     globals::get().mz_special = special;
@@ -498,13 +471,13 @@ void tst_lookups::deletecourse()
     const QString other = id == "000101" ? "000103" : "000101";
     for (const char* t : {"plrcourse", "course", "tees", "courseinfo"}) {
         const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE course = ?").arg(QLatin1String(t));
-        QCOMPARE(m_set->scalar(sql, {id})->toInt(), 0);
-        QVERIFY(m_set->scalar(sql, {other})->toInt() > 0);
+        QCOMPARE(m_data.set->scalar(sql, {id})->toInt(), 0);
+        QVERIFY(m_data.set->scalar(sql, {other})->toInt() > 0);
     }
     // Its configurations and the rounds played there stay.
-    QCOMPARE(m_set->scalar("SELECT count(*) FROM coursecfig WHERE course = ?", {id})->toInt(), 1);
-    QCOMPARE(m_set->scalar("SELECT count(*) FROM scorehdr WHERE course = ?", {id})->toInt(), 1);
-    QCOMPARE(m_set->scalar("SELECT rebuild FROM control")->toInt(), 1);
+    QCOMPARE(m_data.set->scalar("SELECT count(*) FROM coursecfig WHERE course = ?", {id})->toInt(), 1);
+    QCOMPARE(m_data.set->scalar("SELECT count(*) FROM scorehdr WHERE course = ?", {id})->toInt(), 1);
+    QCOMPARE(m_data.set->scalar("SELECT rebuild FROM control")->toInt(), 1);
     // On to the next course by name: Birch is followed by Cedar, Cedar by Dogwood.
     QCOMPARE(form->currentrow().value("course").toString(), id == "000101" ? QStringLiteral("000104") : QStringLiteral("000101"));
 }

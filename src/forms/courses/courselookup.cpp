@@ -8,7 +8,6 @@
 #include "errors/messages.h"
 #include "forms/golfers/lookupdata.h"
 #include "platform/web.h"
-#include "store/records.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -123,14 +122,8 @@ void courselookup::opencoursemaintenance(qint64 recno, const QString& mode)
 
 void courselookup::addcourse()
 {
-    const qint64 keep = current();
-    const store::newid made = store::makenew(m_set, store::idkind::course);
-    if (made.result == store::newid::inuse)
-        messages::information(QStringLiteral("Course Id already in use"), QStringLiteral("Invalid Vendor Id"));
-    else if (made.result == store::newid::added)
-        opencoursemaintenance(made.recno, QStringLiteral("N"));
-    refresh();
-    setcurrent(keep);
+    addnew(store::idkind::course, QStringLiteral("Course Id already in use"),
+           [this](qint64 recno) { opencoursemaintenance(recno, QStringLiteral("N")); });
 }
 
 void courselookup::editcourse()
@@ -149,18 +142,7 @@ void courselookup::deletecourse()
         m_grid->setFocus();
         return;
     }
-    const qint64 next = followingrecno();
-    QStringList opened;
-    for (const QString& t : coursetables())
-        if (!m_set.isopen(t) && m_set.open(t))
-            opened << t;
-    const bool done = store::deletecourse(m_set, r.value(QStringLiteral("course")).toString());
-    for (const QString& t : opened)
-        m_set.close(t);
-    refresh();
-    if (done)
-        setcurrent(next);
-    m_grid->setFocus();
+    removecurrent(coursetables(), [&] { return store::deletecourse(m_set, r.value(QStringLiteral("course")).toString()); });
 }
 
 void courselookup::visitwebsite()

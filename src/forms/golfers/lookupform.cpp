@@ -2,6 +2,7 @@
 #include "lookupdata.h"
 
 #include "app/globals.h"
+#include "errors/messages.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -225,6 +226,35 @@ void lookupform::bottom()
     refresh();
     setcurrent(m_model->recnoat(m_model->rowCount() - 1));
     m_grid->setFocus();
+}
+
+void lookupform::addnew(store::idkind kind, const QString& inuse, const std::function<void(qint64)>& open)
+{
+    const qint64 keep = current();
+    const store::newid made = store::makenew(m_set, kind);
+    if (made.result == store::newid::inuse)
+        messages::information(inuse, QStringLiteral("Invalid Vendor Id"));
+    else if (made.result == store::newid::added)
+        open(made.recno);
+    refresh();
+    setcurrent(keep);
+}
+
+bool lookupform::removecurrent(const QStringList& tables, const std::function<bool()>& cascade)
+{
+    const qint64 next = followingrecno();
+    QStringList opened;
+    for (const QString& t : tables)
+        if (!m_set.isopen(t) && m_set.open(t))
+            opened << t;
+    const bool done = cascade();
+    for (const QString& t : opened)
+        m_set.close(t);
+    refresh();
+    if (done)
+        setcurrent(next);
+    m_grid->setFocus();
+    return done;
 }
 
 qint64 lookupform::followingrecno() const

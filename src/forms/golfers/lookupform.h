@@ -3,6 +3,7 @@
 // "Current Sequence", the Goto search, Top and Bottom, letter keys on the list, Esc, and a redraw
 // each time the window becomes active again. Each window adds its own buttons.
 #include "rowmodel.h"
+#include "store/records.h"
 #include "store/tableset.h"
 
 #include <QPointer>
@@ -62,8 +63,13 @@ protected:
     // The grid of buttons below the list.
     QGridLayout* buttons() const { return m_buttons; }
     QPushButton* button(const QString& caption, const QString& name, std::function<void()> act);
-    // The row that should become current after the current one goes: the next, else the first.
-    qint64 followingrecno() const;
+    // Adding: a new record with the next id of its counter, or the "Invalid Vendor Id" box with
+    // inuse when that id is taken. open gets the new record's number. The list stays where it was.
+    void addnew(store::idkind kind, const QString& inuse, const std::function<void(qint64 recno)>& open);
+    // Deleting the current record through a cascade that needs tables, opened here for it when
+    // they are not open and closed again after. The list then moves on to the next record, or
+    // the first when none follows. Returns whether the cascade was done.
+    bool removecurrent(const QStringList& tables, const std::function<bool()>& cascade);
 
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -81,6 +87,7 @@ private:
     void showcurrent();
     void followsubwindow();
     void activated(); // redraw and focus each time the window becomes active again
+    qint64 followingrecno() const;
 
     QString m_table;
     QString m_order;

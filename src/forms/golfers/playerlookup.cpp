@@ -3,7 +3,6 @@
 
 #include "app/globals.h"
 #include "errors/messages.h"
-#include "store/records.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -104,14 +103,8 @@ void playerlookup::ordered() { lookup::renumbersortrec(m_set, order()); }
 
 void playerlookup::addgolfer()
 {
-    const qint64 keep = current();
-    const store::newid made = store::makenew(m_set, store::idkind::player);
-    if (made.result == store::newid::inuse)
-        messages::information(QStringLiteral("player Id already in use"), QStringLiteral("Invalid Vendor Id"));
-    else if (made.result == store::newid::added)
-        openpmaintenance(made.recno, QStringLiteral("N"));
-    refresh();
-    setcurrent(keep);
+    addnew(store::idkind::player, QStringLiteral("player Id already in use"),
+           [this](qint64 recno) { openpmaintenance(recno, QStringLiteral("N")); });
 }
 
 void playerlookup::editgolfer()
@@ -133,21 +126,9 @@ void playerlookup::deletegolfer()
         m_grid->setFocus();
         return;
     }
-    const qint64 next = followingrecno();
-    QStringList opened;
-    for (const QString& t : roundtables())
-        if (!m_set.isopen(t) && m_set.open(t))
-            opened << t;
-    const bool done = store::deleteplayer(m_set, id);
-    for (const QString& t : opened)
-        m_set.close(t);
-    if (done && globals::get().zs_defplyr.trimmed() == id.trimmed()) {
+    if (removecurrent(roundtables(), [&] { return store::deleteplayer(m_set, id); }) &&
+        globals::get().zs_defplyr.trimmed() == id.trimmed())
         globals::get().zs_defplyr.clear();
-    }
-    refresh();
-    if (done)
-        setcurrent(next);
-    m_grid->setFocus();
 }
 
 // Not built yet: the golfer form, the trends window, the statistics, the post-round wizard, the
