@@ -388,11 +388,6 @@ void tst_coursemaint::viewonly()
     QCOMPARE(child<QPushButton>(form, "edittee")->text(), special ? QStringLiteral("Edit Tee") : QStringLiteral("View Tee"));
     auto* grid = child<QTableView>(form, "teegrid");
     QCOMPARE(bool(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable), special);
-    if (special) {
-        // The list's numbers are stored as each cell is left.
-        QVERIFY(grid->model()->setData(grid->model()->index(0, 2), "131", Qt::EditRole));
-        QCOMPARE(count("SELECT slope FROM tees"), 131);
-    }
 
     click(form, "edittee");
     auto* teeform = opened<teemaintenance>();
@@ -401,6 +396,19 @@ void tst_coursemaint::viewonly()
     for (const char* c : {"save", "rating", "wslope", "hole1", "hole18"})
         QCOMPARE(child(teeform, c)->isEnabled(), special);
     QVERIFY(child(teeform, "exit")->isEnabled());
+    if (!special)
+        return;
+    // The list's numbers are stored when their cell is left, also by closing the form.
+    show(form);
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    grid->edit(grid->currentIndex());
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1319");
+    QCOMPARE(editor->text(), QStringLiteral("131"));
+    click(form, "done");
+    QCOMPARE(count("SELECT slope FROM tees"), 131);
 }
 
 void tst_coursemaint::emptyteelist()

@@ -215,6 +215,7 @@ coursemaintenance::~coursemaintenance()
         disconnect(b, nullptr, this, nullptr);
     }
     m_boxes.clear();
+    m_teemodel->setwriter({});
 }
 
 QLineEdit* coursemaintenance::addbox(const QString& field, int width)

@@ -100,7 +100,14 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     lay->addLayout(m_buttons);
 }
 
-lookupform::~lookupform() = default;
+lookupform::~lookupform()
+{
+    // The children go after the tables do: they must not call back into the form meanwhile.
+    m_search->removeEventFilter(this);
+    m_grid->removeEventFilter(this);
+    disconnect(m_grid->selectionModel(), nullptr, this, nullptr);
+    m_searching = false;
+}
 
 store::row lookupform::currentrow() const
 {
