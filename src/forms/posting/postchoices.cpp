@@ -1,0 +1,269 @@
+#include "postchoices.h"
+
+#include "handicap/handicap.h"
+#include "handicap/tables.h"
+#include "store/schema.h"
+
+namespace posting {
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+const char* const wizardtables[] = {"courseinfo", "coursecfig", "course",   "player",  "tees",
+                                    "scorehdr",   "scorestat",  "scoredet", "control", "plrcourse"};
+
+} // namespace
+
+postchoices::postchoices(store::tableset& s) : m_set(s) {}
+
+bool postchoices::opentables(store::tableset& s)
+{
+    bool ok = true;
+    for (const char* t : wizardtables)
+        if (!s.isopen(L(t)))
+            ok = s.open(L(t)) && ok;
+    return ok;
+}
+
+void postchoices::load(const QString& crslook, const QString& defplyr, const QString& passed)
+{
+    m_golfers.clear();
+    m_courses.clear();
+    const auto g = m_set.select(L("SELECT player, firstname, gender, tee, favname FROM player ") +
+                                store::tableset::orderby(L("player"), L("player")));
+    if (g)
+        for (const auto& r : *g)
+            m_golfers.push_back({r.value(L("player")).toString(), r.value(L("firstname")).toString().trimmed(),
+                                 r.value(L("gender")).toInt(), r.value(L("tee")).toString().trimmed(),
+                                 r.value(L("favname")).toString().trimmed()});
+    const auto c = m_set.select(L("SELECT course, name, config, par, wpar FROM courseinfo ") +
+                                store::tableset::orderby(L("courseinfo"), crslook.trimmed().toLower()));
+    if (c)
+        for (const auto& r : *c)
+            m_courses.push_back({r.value(L("course")).toString(), r.value(L("name")).toString(),
+                                 r.value(L("config")).toInt(), r.value(L("par")).toInt(),
+                                 r.value(L("wpar")).toInt()});
+
+    m_golfer = m_golfers.empty() ? -1 : 0;
+    for (const QString& id : {defplyr, passed})
+        if (const int i = findgolfer(id); i >= 0)
+            m_golfer = i;
+    m_course = m_courses.empty() ? -1 : 0;
+    m_holes = 18;
+    m_back = false;
+    calcphi();
+    loadconfigs();
+    loadtees();
+    defaulttee();
+    bygender();
+    setpar();
+    calccrsesc();
+}
+
+const golferitem* postchoices::currentgolfer() const
+{
+    return m_golfer >= 0 && m_golfer < int(m_golfers.size()) ? &m_golfers[m_golfer] : nullptr;
+}
+
+const courseitem* postchoices::currentcourse() const
+{
+    return m_course >= 0 && m_course < int(m_courses.size()) ? &m_courses[m_course] : nullptr;
+}
+
+const teeitem* postchoices::currenttee() const
+{
+    return m_tee >= 0 && m_tee < int(m_tees.size()) ? &m_tees[m_tee] : nullptr;
+}
+
+bool postchoices::hasconfigs() const
+{
+    const courseitem* c = currentcourse();
+    return c && c->config == 2;
+}
+
+int postchoices::findgolfer(const QString& id) const
+{
+    if (id.trimmed().isEmpty())
+        return -1;
+    const QString key = store::pad(id, 6);
+    for (int i = 0; i < int(m_golfers.size()); ++i)
+        if (m_golfers[i].player == key)
+            return i;
+    return -1;
+}
+
+int postchoices::findcourse(const QString& name) const
+{
+    const QString want = name.trimmed();
+    if (want.isEmpty())
+        return -1;
+    for (int i = 0; i < int(m_courses.size()); ++i)
+        if (m_courses[i].name.trimmed() == want)
+            return i;
+    return -1;
+}
+
+int postchoices::sides() const { return m_holes == 18 ? 0 : (m_back ? 2 : 1); }
+
+void postchoices::choosegolfer(int i)
+{
+    m_golfer = i >= 0 && i < int(m_golfers.size()) ? i : -1;
+    calcphi();
+    defaulttee();
+    bygender();
+    setpar();
+    calccrsesc();
+}
+
+void postchoices::choosecourse(int i)
+{
+    m_course = i >= 0 && i < int(m_courses.size()) ? i : -1;
+    loadconfigs();
+    loadtees();
+    defaulttee();
+    bygender();
+    calccrsesc();
+    setpar();
+}
+
+void postchoices::chooseconfig(int i)
+{
+    m_config = i >= 0 && i < int(m_configs.size()) ? i : -1;
+    loadtees();
+    defaulttee();
+    bygender();
+    setpar();
+    calccrsesc();
+}
+
+void postchoices::choosetee(int i)
+{
+    m_tee = i >= 0 && i < int(m_tees.size()) ? i : -1;
+    bygender();
+    setpar();
+    calccrsesc();
+}
+
+void postchoices::setholes(int holes)
+{
+    m_holes = holes == 9 ? 9 : 18;
+    setpar();
+}
+
+void postchoices::setback(bool back)
+{
+    m_back = back;
+    setpar();
+}
+
+void postchoices::setonepost(bool on, int oneslope)
+{
+    m_onepost = on;
+    m_oneslope = oneslope;
+    calccrsesc();
+}
+
+void postchoices::loadconfigs()
+{
+    m_configs.clear();
+    m_config = -1;
+    const courseitem* c = currentcourse();
+    if (!c || c->config != 2)
+        return;
+    const auto rows = m_set.select(L("SELECT cfigname FROM coursecfig WHERE course = ? ") +
+                                       store::tableset::orderby(L("coursecfig"), L("coursecfig")),
+                                   {c->course});
+    if (rows)
+        for (const auto& r : *rows)
+            m_configs << r.value(L("cfigname")).toString();
+    m_config = m_configs.isEmpty() ? -1 : 0;
+}
+
+void postchoices::loadtees()
+{
+    m_tees.clear();
+    m_tee = -1;
+    const courseitem* c = currentcourse();
+    if (!c)
+        return;
+    QString sql = L("SELECT cfigname, color, rating, slope, wrating, wslope FROM tees WHERE course = ?");
+    QVariantList binds{c->course};
+    if (c->config == 2) {
+        // A course whose configurations are all gone lists no tees rather than every tee.
+        sql += L(" AND cfigname = ?");
+        binds << (m_config >= 0 ? m_configs[m_config] : store::pad(QString(), 20));
+    }
+    const auto rows = m_set.select(sql + L(" ") + store::tableset::orderby(L("tees"), L("crsslope")), binds);
+    if (rows)
+        for (const auto& r : *rows)
+            m_tees.push_back({r.value(L("cfigname")).toString(), r.value(L("color")).toString(),
+                              r.value(L("rating")).toDouble(), r.value(L("slope")).toInt(),
+                              r.value(L("wrating")).toDouble(), r.value(L("wslope")).toInt()});
+}
+
+// The tee of the golfer's last hole-by-hole round here, else the preferred tee; a colour this
+// course does not have falls back to the first tee, so that tee, rating and slope belong together.
+void postchoices::defaulttee()
+{
+    m_tee = m_tees.empty() ? -1 : 0;
+    const golferitem* g = currentgolfer();
+    const courseitem* c = currentcourse();
+    if (!g || !c || m_tees.empty())
+        return;
+    QString want = g->tee;
+    bool found = false;
+    const qint64 rec = m_set.seek(L("plrcourse"), L("plrcourse"), g->player + c->course, &found);
+    if (rec > 0 && found)
+        want = m_set.fetch(L("plrcourse"), rec).value(L("tee")).toString().trimmed();
+    if (want.isEmpty())
+        return;
+    for (int i = 0; i < int(m_tees.size()); ++i)
+        if (m_tees[i].color.trimmed() == want) {
+            m_tee = i;
+            return;
+        }
+}
+
+void postchoices::calcphi()
+{
+    m_pcap = 0;
+    const golferitem* g = currentgolfer();
+    if (!g)
+        return;
+    if (const auto index = handicap::calcphi(m_set, g->player, handicap::variant::B))
+        m_pcap = *index;
+}
+
+void postchoices::bygender()
+{
+    const teeitem* t = currenttee();
+    const golferitem* g = currentgolfer();
+    const bool men = !g || g->gender == 1;
+    m_rating = t ? (men ? t->rating : t->wrating) : 0;
+    m_slope = t ? (men ? t->slope : t->wslope) : 0;
+}
+
+void postchoices::setpar()
+{
+    m_par = 0;
+    const courseitem* c = currentcourse();
+    if (!c)
+        return;
+    const golferitem* g = currentgolfer();
+    const teeitem* t = currenttee();
+    const handicap::tee tee{c->course, c->config == 2 && m_config >= 0 ? m_configs[m_config] : QString(),
+                            t ? t->color : QString()};
+    m_par = handicap::setpar(m_set, m_holes, m_back ? handicap::side::back : handicap::side::front,
+                             g ? g->gender : 1, tee)
+                .value_or(0);
+}
+
+void postchoices::calccrsesc()
+{
+    const auto r = handicap::calccrsesc(m_pcap, m_onepost ? m_oneslope : m_slope);
+    m_ccap = r.handicap;
+    m_esc = r.limit;
+}
+
+} // namespace posting

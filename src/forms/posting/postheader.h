@@ -1,0 +1,60 @@
+#pragma once
+// The round header of a posting: the golfer's totals, the new scorehdr record and the index after
+// the round, written as one transaction.
+#include "store/tableset.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace posting {
+
+// What the wizard gathered for one round.
+struct roundpost {
+    QString player;     // golfer id
+    QDate date;         // date played
+    bool counted = true; // "1" in posttype: the round counts for the handicap
+    bool onepost = false;
+    QString course;     // course id; empty for a one-time posting
+    QString coursename;
+    QString cfigname;   // only for a course with named configurations
+    QString tee;
+    double rating = 0;
+    int slope = 0;
+    int par = 0;
+    int sides = 0;      // 0 eighteen holes, 1 front nine, 2 back nine
+    QString notes;
+    int score = 0;      // gross
+    int ags = 0;        // adjusted gross
+    double fee = 0;
+    double hibefore = 0;
+    bool wager = false;
+    double wagerwon = 0;
+    double wagerlost = 0;
+};
+
+struct posted {
+    bool ok = false;
+    qint64 header = 0; // record number of the new scorehdr record
+    int round = 0;     // the golfer's new round number
+    double hiafter = 0;
+};
+
+// Raises the golfer's round and totals, appends the header, computes the index after the round
+// (counted rounds only) and stores it in the header and the golfer. All of it or nothing: on a
+// failure (already reported to the error handler) the transaction is rolled back.
+// The set needs player and scorehdr open.
+posted postheader(store::tableset& s, const roundpost& r);
+
+// A check that failed: the box to show.
+struct problem {
+    QString text;
+    QString title;
+};
+
+// The checks of the posting button, in order: the gross score, the one-time course, the date.
+std::optional<problem> checkpost(const roundpost& r);
+// The check of the one-time form's "Next".
+std::optional<problem> checkonetime(const roundpost& r, bool atnext);
+
+} // namespace posting

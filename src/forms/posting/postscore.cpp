@@ -1,0 +1,639 @@
+#include "postscore.h"
+
+#include "app/globals.h"
+#include "app/workspace.h"
+#include "errors/messages.h"
+#include "forms/shell/dateselector.h"
+#include "widgets/datebox.h"
+#include "widgets/maskvalidator.h"
+
+#if __has_include("entercard.h")
+#include "entercard.h"
+#define PLOOM_HAS_CARD 1
+#endif
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+const char* const captions[] = {"Post Score", "Select Course and Tee", "Enter Score & Notes", "One Time Posting"};
+
+QIcon calendaricon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(Qt::white);
+    p.drawRect(2, 3, 15, 14);
+    p.fillRect(3, 4, 14, 4, QColor(192, 32, 32));
+    p.setPen(QColor(96, 96, 96));
+    for (int y = 10; y <= 15; y += 3)
+        for (int x = 5; x <= 14; x += 3)
+            p.drawPoint(x, y);
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(6, 1, 6, 5);
+    p.drawLine(13, 1, 13, 5);
+    return QIcon(pm);
+}
+
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(L(name));
+    return w;
+}
+
+QLabel* label(const char* text, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(L(text));
+    return l;
+}
+
+QLineEdit* hiddenbox(const char* name, QWidget* parent)
+{
+    auto* b = named(new QLineEdit(parent), name);
+    b->setReadOnly(true);
+    b->hide();
+    return b;
+}
+
+QDoubleSpinBox* moneybox(const char* name, double value, QWidget* parent)
+{
+    auto* b = named(new QDoubleSpinBox(parent), name);
+    b->setDecimals(2);
+    b->setRange(0, 999.99);
+    b->setValue(value);
+    b->setAlignment(Qt::AlignRight);
+    return b;
+}
+
+QHBoxLayout* buttonrow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+QString tenths(double v) { return QString::number(v, 'f', 1); }
+
+} // namespace
+
+postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(L("postscore"));
+    globals& g = globals::get();
+    g.setzlockmenu(true);
+
+    m_steps = new QStackedWidget(this);
+    m_steps->addWidget(makefirst());
+    m_steps->addWidget(makecourse());
+    m_steps->addWidget(makescore());
+    m_steps->addWidget(makeonetime());
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(m_steps);
+    setFixedSize(430, 320);
+
+    m_set = g.common;
+    if (!m_set) {
+        messages::stop(L("The database is not open."), L("Post Score"));
+        QTimer::singleShot(0, this, &postscore::closewizard);
+        go(first);
+        return;
+    }
+    posting::postchoices::opentables(*m_set);
+    m_choices = std::make_unique<posting::postchoices>(*m_set);
+    m_choices->load(g.zs_crslook, g.zs_defplyr, lplayer);
+    fillgolfers();
+    fillcourses();
+    fillconfigs();
+    filltees();
+    showderived();
+    go(first);
+}
+
+postscore* postscore::open(const QString& lplayer)
+{
+    auto* form = new postscore(lplayer);
+    if (QMdiSubWindow* sub = workspace::show(form)) {
+        sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        sub->adjustSize();
+        if (QMdiArea* area = sub->mdiArea()) {
+            const QSize room = area->viewport()->size() - sub->size();
+            sub->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+        }
+    }
+    return form;
+}
+
+postscore::~postscore() { globals::get().setzlockmenu(false); }
+
+void postscore::closeEvent(QCloseEvent* e)
+{
+    globals::get().setzlockmenu(false);
+    QWidget::closeEvent(e);
+}
+
+void postscore::closewizard()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+postscore::step postscore::current() const { return step(m_steps->currentIndex()); }
+
+void postscore::go(step s)
+{
+    m_steps->setCurrentIndex(s);
+    setWindowTitle(L(captions[s]));
+    if (s == scorestep) {
+        const bool adjusted = posttype() != 1;
+        m_adjusted->setVisible(adjusted);
+        for (QLabel* l : m_adjustedlabels)
+            l->setVisible(adjusted);
+        m_post->setText(posttype() == 1 ? L("Next") : L("Post"));
+    }
+    QWidget* focus = s == first ? static_cast<QWidget*>(m_golfer)
+                     : s == coursestep ? static_cast<QWidget*>(m_course)
+                     : s == scorestep ? static_cast<QWidget*>(m_gross)
+                                      : static_cast<QWidget*>(m_onecourse);
+    focus->setFocus();
+}
+
+int postscore::posttype() const { return m_types->checkedId(); }
+
+QWidget* postscore::makefirst()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout;
+    m_date = named(new datebox(page), "dateplayed");
+    m_date->setdate(QDate::currentDate());
+    auto* calendar = named(new QToolButton(page), "calendar");
+    calendar->setIcon(calendaricon());
+    calendar->setToolTip(L("Pick the date from a calendar"));
+    connect(calendar, &QToolButton::clicked, this, [this] { dateselector::pick(m_date); });
+    auto* daterow = new QHBoxLayout;
+    daterow->addWidget(m_date);
+    daterow->addWidget(calendar);
+    daterow->addStretch(1);
+    grid->addWidget(label("Date round was played", page), 0, 0);
+    grid->addLayout(daterow, 0, 1);
+
+    m_golfer = named(new QComboBox(page), "golfer");
+    m_golfer->setMinimumWidth(160);
+    grid->addWidget(label("Golfer who played", page), 1, 0);
+    grid->addWidget(m_golfer, 1, 1, Qt::AlignLeft);
+    connect(m_golfer, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || !m_choices)
+            return;
+        m_choices->choosegolfer(i);
+        filltees();
+        showderived();
+    });
+
+    m_usehandicap = named(new QCheckBox(L("Use this round to calculate handicap "), page), "usehandicap");
+    m_usehandicap->setChecked(true);
+    grid->addWidget(m_usehandicap, 2, 0, 1, 2);
+
+    auto* types = new QGroupBox(page);
+    auto* tl = new QVBoxLayout(types);
+    m_types = new QButtonGroup(this);
+    const char* texts[] = {"Hole by Hole Detail", "Quick Post ( Gross Score Only )", "One Time Posting"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(L(texts[i]), types);
+        r->setObjectName(L("posttype%1").arg(i + 1));
+        m_types->addButton(r, i + 1);
+        tl->addWidget(r);
+    }
+    m_types->button(1)->setChecked(true);
+    connect(m_types, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (!on || !m_choices)
+            return;
+        m_choices->setonepost(posttype() == 3, m_oneslope->text().toInt());
+        showderived();
+    });
+    grid->addWidget(types, 3, 0, 1, 2);
+    m_pcap = hiddenbox("pcap", page);
+
+    auto* cancel = named(new QPushButton(L("Cancel"), page), "cancel1");
+    auto* next = named(new QPushButton(L("Next"), page), "next1");
+    connect(cancel, &QPushButton::clicked, this, &postscore::closewizard);
+    connect(next, &QPushButton::clicked, this, &postscore::next1);
+    auto* v = new QVBoxLayout(page);
+    v->addLayout(grid);
+    v->addStretch(1);
+    v->addLayout(buttonrow({cancel, next}));
+    return page;
+}
+
+QWidget* postscore::makecourse()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout;
+    m_course = named(new QComboBox(page), "course");
+    m_course->setMinimumWidth(240);
+    grid->addWidget(label("Course", page), 0, 0);
+    grid->addWidget(m_course, 0, 1, 1, 3, Qt::AlignLeft);
+    connect(m_course, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || !m_choices)
+            return;
+        m_choices->choosecourse(i);
+        fillconfigs();
+        filltees();
+        showderived();
+    });
+
+    m_cfiglabel = label("Course Configuration", page);
+    m_cfig = named(new QComboBox(page), "cfig");
+    m_cfig->setMinimumWidth(180);
+    grid->addWidget(m_cfiglabel, 1, 0);
+    grid->addWidget(m_cfig, 1, 1, 1, 3, Qt::AlignLeft);
+    connect(m_cfig, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || !m_choices)
+            return;
+        m_choices->chooseconfig(i);
+        filltees();
+        showderived();
+    });
+
+    m_tee = named(new QComboBox(page), "tee");
+    m_tee->setMinimumWidth(120);
+    grid->addWidget(label("Tee", page), 2, 0);
+    grid->addWidget(m_tee, 2, 1, 1, 3, Qt::AlignLeft);
+    connect(m_tee, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || !m_choices)
+            return;
+        m_choices->choosetee(i);
+        showderived();
+    });
+
+    m_holes18 = named(new QRadioButton(L("18"), page), "holes18");
+    m_holes9 = named(new QRadioButton(L("9"), page), "holes9");
+    m_holes18->setChecked(true);
+    m_sidelabel = label("Side", page);
+    m_side = named(new QComboBox(page), "side");
+    m_side->addItems({L("Front"), L("Back")});
+    m_sidelabel->hide();
+    m_side->hide();
+    auto* holes = new QHBoxLayout;
+    holes->addWidget(m_holes18);
+    holes->addWidget(m_holes9);
+    holes->addSpacing(16);
+    holes->addWidget(m_sidelabel);
+    holes->addWidget(m_side);
+    holes->addStretch(1);
+    grid->addLayout(holes, 3, 1, 1, 3);
+    connect(m_holes9, &QRadioButton::toggled, this, [this](bool nine) {
+        m_sidelabel->setVisible(nine);
+        m_side->setVisible(nine);
+        if (!m_choices)
+            return;
+        m_choices->setholes(nine ? 9 : 18);
+        showderived();
+    });
+    connect(m_side, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_choices)
+            return;
+        m_choices->setback(i == 1);
+        showderived();
+    });
+
+    auto* ratinglabel = label("Rating", page);
+    auto* slopelabel = label("Slope", page);
+    ratinglabel->setEnabled(false);
+    slopelabel->setEnabled(false);
+    m_crating = named(new QLineEdit(page), "crating");
+    m_cslope = named(new QLineEdit(page), "cslope");
+    for (QLineEdit* b : {m_crating, m_cslope}) {
+        b->setReadOnly(true);
+        b->setFixedWidth(60);
+        b->setAlignment(Qt::AlignRight);
+    }
+    grid->addWidget(ratinglabel, 4, 0);
+    grid->addWidget(m_crating, 4, 1);
+    grid->addWidget(slopelabel, 5, 0);
+    grid->addWidget(m_cslope, 5, 1);
+    grid->setColumnStretch(3, 1);
+    m_cpar = hiddenbox("cpar", page);
+    m_ccap = hiddenbox("ccap", page);
+    m_esc = hiddenbox("esc", page);
+
+    auto* back = named(new QPushButton(L("Back"), page), "back2");
+    auto* next = named(new QPushButton(L("Next"), page), "next2");
+    connect(back, &QPushButton::clicked, this, [this] { go(first); });
+    connect(next, &QPushButton::clicked, this, [this] { go(scorestep); });
+    auto* v = new QVBoxLayout(page);
+    v->addLayout(grid);
+    v->addStretch(1);
+    v->addLayout(buttonrow({back, next}));
+    return page;
+}
+
+QWidget* postscore::makescore()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout;
+    auto twolines = [page](const char* a, const char* b) {
+        auto* l = label(a, page);
+        l->setText(L(a) + QLatin1Char('\n') + L(b));
+        return l;
+    };
+    m_gross = named(new QSpinBox(page), "gross");
+    m_gross->setRange(0, 200);
+    m_gross->setFixedWidth(70);
+    grid->addWidget(twolines("Score", "Gross"), 0, 0);
+    grid->addWidget(m_gross, 0, 1);
+    connect(m_gross, &QSpinBox::valueChanged, this, &postscore::grosschanged);
+
+    m_adjusted = named(new QSpinBox(page), "adjusted");
+    m_adjusted->setRange(0, 200);
+    m_adjusted->setFixedWidth(70);
+    auto* adjustedlabel = twolines("Adjusted", "Gross");
+    m_adjustedlabels = {adjustedlabel};
+    grid->addWidget(adjustedlabel, 0, 2);
+    grid->addWidget(m_adjusted, 0, 3);
+
+    m_fees = moneybox("fees", 25, page);
+    m_fees->setFixedWidth(90);
+    grid->addWidget(label("Green Fees", page), 1, 0);
+    grid->addWidget(m_fees, 1, 1, 1, 2, Qt::AlignLeft);
+
+    m_notes = named(new QPlainTextEdit(page), "notes");
+    m_notes->setTabChangesFocus(true);
+    grid->addWidget(label("Round notes", page), 2, 0, Qt::AlignTop);
+    grid->addWidget(m_notes, 2, 1, 1, 4);
+
+    m_wager = named(new QCheckBox(L("Wager"), page), "wager");
+    m_won = moneybox("won", 0, page);
+    m_lost = moneybox("lost", 0, page);
+    auto* wonlabel = label("Won", page);
+    auto* lostlabel = label("Lost", page);
+    m_wagerlabels = {wonlabel, lostlabel};
+    auto* wagerrow = new QHBoxLayout;
+    wagerrow->addWidget(m_wager);
+    wagerrow->addSpacing(12);
+    wagerrow->addWidget(wonlabel);
+    wagerrow->addWidget(m_won);
+    wagerrow->addSpacing(12);
+    wagerrow->addWidget(lostlabel);
+    wagerrow->addWidget(m_lost);
+    wagerrow->addStretch(1);
+    grid->addLayout(wagerrow, 3, 0, 1, 5);
+    auto enablewager = [this](bool on) {
+        m_won->setEnabled(on);
+        m_lost->setEnabled(on);
+        for (QLabel* l : m_wagerlabels)
+            l->setEnabled(on);
+    };
+    enablewager(false);
+    connect(m_wager, &QCheckBox::toggled, this, enablewager);
+    grid->setColumnStretch(4, 1);
+
+    auto* cancel = named(new QPushButton(L("Cancel"), page), "cancel3");
+    auto* back = named(new QPushButton(L("Back"), page), "back3");
+    m_post = named(new QPushButton(L("Next"), page), "post");
+    connect(cancel, &QPushButton::clicked, this, &postscore::closewizard);
+    connect(back, &QPushButton::clicked, this, [this] { go(posttype() == 3 ? onetimestep : coursestep); });
+    connect(m_post, &QPushButton::clicked, this, &postscore::postround);
+    auto* v = new QVBoxLayout(page);
+    v->addLayout(grid);
+    v->addLayout(buttonrow({cancel, back, m_post}));
+    return page;
+}
+
+QWidget* postscore::makeonetime()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout;
+    auto box = [page](const char* name, const char* mask, const QString& value, int width) {
+        auto* b = named(new QLineEdit(page), name);
+        maskvalidator::apply(b, L(mask));
+        b->setText(value);
+        b->setFixedWidth(width);
+        return b;
+    };
+    m_onecourse = named(new QLineEdit(page), "onecourse");
+    m_onecourse->setMaxLength(40);
+    m_onecourse->setMinimumWidth(260);
+    m_onepar = box("onepar", "99", L("72"), 40);
+    m_onetee = box("onetee", "!!!!!!!!!!", QString(), 100);
+    m_onerating = box("onerating", "99.9", L("0.0"), 50);
+    m_oneslope = box("oneslope", "999", L("0"), 50);
+    for (QLineEdit* b : {m_onepar, m_onerating, m_oneslope})
+        b->setAlignment(Qt::AlignRight);
+    int row = 0;
+    for (auto [text, w] : {std::pair{"Course", m_onecourse}, {"Par", m_onepar}, {"Tee", m_onetee},
+                           {"Rating", m_onerating}, {"Slope", m_oneslope}}) {
+        grid->addWidget(label(text, page), row, 0);
+        grid->addWidget(w, row++, 1, Qt::AlignLeft);
+    }
+    grid->setColumnStretch(1, 1);
+    for (QLineEdit* b : {m_onerating, m_oneslope})
+        connect(b, &QLineEdit::textChanged, this, [this] {
+            if (!m_choices)
+                return;
+            m_choices->setonepost(posttype() == 3, m_oneslope->text().toInt());
+            showderived();
+        });
+
+    auto* back = named(new QPushButton(L("Back"), page), "back4");
+    auto* next = named(new QPushButton(L("Next"), page), "next4");
+    connect(back, &QPushButton::clicked, this, [this] { go(first); });
+    connect(next, &QPushButton::clicked, this, &postscore::next4);
+    auto* v = new QVBoxLayout(page);
+    v->addLayout(grid);
+    v->addStretch(1);
+    v->addLayout(buttonrow({back, next}));
+    return page;
+}
+
+// Rebuilt lists are the program's doing, not a choice of the user: their signals are let pass.
+template <class List, class Text>
+void postscore::refill(QComboBox* box, const List& items, int current, Text text)
+{
+    m_filling = true;
+    box->clear();
+    for (const auto& item : items)
+        box->addItem(text(item).trimmed());
+    box->setCurrentIndex(current);
+    m_filling = false;
+}
+
+void postscore::fillgolfers()
+{
+    refill(m_golfer, m_choices->golfers(), m_choices->golfer(), [](const auto& g) { return g.firstname; });
+}
+
+void postscore::fillcourses()
+{
+    refill(m_course, m_choices->courses(), m_choices->course(), [](const auto& c) { return c.name; });
+}
+
+void postscore::fillconfigs()
+{
+    refill(m_cfig, m_choices->configs(), m_choices->config(), [](const QString& c) { return c; });
+    const bool named = m_choices->hasconfigs();
+    m_cfig->setVisible(named);
+    m_cfig->setEnabled(named);
+    m_cfiglabel->setEnabled(named);
+}
+
+void postscore::filltees()
+{
+    refill(m_tee, m_choices->tees(), m_choices->tee(), [](const auto& t) { return t.color; });
+}
+
+void postscore::showderived()
+{
+    m_pcap->setText(tenths(m_choices->pcap()));
+    m_crating->setText(tenths(m_choices->rating()));
+    m_cslope->setText(QString::number(m_choices->slope()));
+    m_cpar->setText(QString::number(m_choices->par()));
+    m_ccap->setText(QString::number(m_choices->ccap()));
+    m_esc->setText(m_choices->esc());
+}
+
+void postscore::next1()
+{
+    if (posttype() == 3) {
+        go(onetimestep);
+        return;
+    }
+    // The home course is offered at every pass, with its first configuration and default tee.
+    if (m_choices)
+        if (const posting::golferitem* g = m_choices->currentgolfer())
+            if (const int i = m_choices->findcourse(g->favname); i >= 0) {
+                m_choices->choosecourse(i);
+                fillcourses();
+                fillconfigs();
+                filltees();
+                showderived();
+            }
+    go(coursestep);
+}
+
+void postscore::next4()
+{
+    if (auto p = posting::checkonetime(gather(), true)) {
+        messages::information(p->text, p->title);
+        return;
+    }
+    go(scorestep);
+}
+
+void postscore::grosschanged(int v)
+{
+    m_adjusted->setMaximum(v);
+    m_adjusted->setValue(v);
+}
+
+posting::roundpost postscore::gather() const
+{
+    posting::roundpost r;
+    r.date = datebox::parse(m_date->text());
+    r.counted = m_usehandicap->isChecked();
+    r.onepost = posttype() == 3;
+    r.notes = m_notes->toPlainText();
+    r.score = m_gross->value();
+    // Hole by hole: the card adjusts the holes; until it posts, the header carries the gross.
+    r.ags = posttype() == 1 ? r.score : m_adjusted->value();
+    r.fee = m_fees->value();
+    r.wager = m_wager->isChecked();
+    if (r.wager) {
+        r.wagerwon = m_won->value();
+        r.wagerlost = m_lost->value();
+    }
+    if (!m_choices)
+        return r;
+    if (const posting::golferitem* g = m_choices->currentgolfer())
+        r.player = g->player;
+    r.sides = m_choices->sides();
+    r.hibefore = m_choices->pcap();
+    if (r.onepost) {
+        r.coursename = m_onecourse->text().trimmed();
+        r.tee = m_onetee->text().trimmed();
+        r.par = m_onepar->text().toInt();
+        r.rating = m_onerating->text().toDouble();
+        r.slope = m_oneslope->text().toInt();
+        return r;
+    }
+    if (const posting::courseitem* c = m_choices->currentcourse()) {
+        r.course = c->course;
+        r.coursename = c->name;
+        if (m_choices->hasconfigs() && m_choices->config() >= 0)
+            r.cfigname = m_choices->configs()[m_choices->config()];
+    }
+    if (const posting::teeitem* t = m_choices->currenttee())
+        r.tee = t->color;
+    r.rating = m_choices->rating();
+    r.slope = m_choices->slope();
+    r.par = m_choices->par();
+    return r;
+}
+
+void postscore::postround()
+{
+    const posting::roundpost r = gather();
+    if (auto p = posting::checkpost(r)) {
+        messages::information(p->text, p->title);
+        return;
+    }
+    if (!m_set) {
+        messages::stop(L("The database is not open."), L("Post Score"));
+        return;
+    }
+    const posting::posted done = posting::postheader(*m_set, r);
+    if (!done.ok) {
+        // Nothing was stored; what was typed stays for another try.
+        messages::exclamation(L("The round was not posted, and nothing was stored."), L("Post Score"));
+        return;
+    }
+    if (posttype() == 1)
+        opencard(done, r);
+    closewizard();
+}
+
+// The card gets the ids of what it works on, never the tables' current records.
+void postscore::opencard([[maybe_unused]] const posting::posted& done, [[maybe_unused]] const posting::roundpost& r)
+{
+#ifdef PLOOM_HAS_CARD
+    const posting::teeitem* t = m_choices->currenttee();
+    cardround round;
+    round.player = r.player;
+    round.course = r.course;
+    round.cfigname = m_choices->hasconfigs() && t ? t->cfigname : store::pad(QString(), 20);
+    round.tee = t ? t->color : QString();
+    round.header = done.header;
+    workspace::show(new entercard(round, r.sides, r.date, r.score, m_choices->esc(), r.hibefore));
+#endif
+}

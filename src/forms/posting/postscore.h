@@ -1,0 +1,106 @@
+#pragma once
+// The post-round wizard: one modeless window whose four steps ("Post Score", "Select Course and
+// Tee", "Enter Score & Notes", "One Time Posting") replace each other in place. It posts one
+// round for one golfer in the common set of open tables and keeps the menu locked while open.
+#include "postchoices.h"
+#include "postheader.h"
+
+#include <QWidget>
+#include <memory>
+
+class datebox;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+
+class postscore : public QWidget {
+    Q_OBJECT
+public:
+    // lplayer: the golfer to post for; empty to start on the default golfer.
+    explicit postscore(const QString& lplayer = QString(), QWidget* parent = nullptr);
+    ~postscore() override;
+    // Opens the wizard in the work area: the menu pad "PostScore" (no golfer) and the golfer
+    // lookup's "Post Score" (its golfer id).
+    static postscore* open(const QString& lplayer = QString());
+
+    enum step { first, coursestep, scorestep, onetimestep };
+    step current() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* makefirst();
+    QWidget* makecourse();
+    QWidget* makescore();
+    QWidget* makeonetime();
+    void go(step s);
+    void closewizard();
+
+    template <class List, class Text>
+    void refill(QComboBox* box, const List& items, int current, Text text);
+    void fillgolfers();
+    void fillcourses();
+    void fillconfigs();
+    void filltees();
+    void showderived();
+    int posttype() const;
+
+    void next1();
+    void next4();
+    void grosschanged(int v);
+    void postround();
+    posting::roundpost gather() const;
+    void opencard(const posting::posted& done, const posting::roundpost& r);
+
+    store::tableset* m_set = nullptr;
+    std::unique_ptr<posting::postchoices> m_choices;
+    bool m_filling = false;
+
+    QStackedWidget* m_steps = nullptr;
+    // "Post Score"
+    datebox* m_date = nullptr;
+    QComboBox* m_golfer = nullptr;
+    QCheckBox* m_usehandicap = nullptr;
+    QButtonGroup* m_types = nullptr;
+    QLineEdit* m_pcap = nullptr;
+    // "Select Course and Tee"
+    QComboBox* m_course = nullptr;
+    QLabel* m_cfiglabel = nullptr;
+    QComboBox* m_cfig = nullptr;
+    QComboBox* m_tee = nullptr;
+    QRadioButton* m_holes18 = nullptr;
+    QRadioButton* m_holes9 = nullptr;
+    QLabel* m_sidelabel = nullptr;
+    QComboBox* m_side = nullptr;
+    QLineEdit* m_crating = nullptr;
+    QLineEdit* m_cslope = nullptr;
+    QLineEdit* m_cpar = nullptr;
+    QLineEdit* m_ccap = nullptr;
+    QLineEdit* m_esc = nullptr;
+    // "Enter Score & Notes"
+    QSpinBox* m_gross = nullptr;
+    QSpinBox* m_adjusted = nullptr;
+    QList<QLabel*> m_adjustedlabels;
+    QDoubleSpinBox* m_fees = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QCheckBox* m_wager = nullptr;
+    QDoubleSpinBox* m_won = nullptr;
+    QDoubleSpinBox* m_lost = nullptr;
+    QList<QLabel*> m_wagerlabels;
+    QPushButton* m_post = nullptr;
+    // "One Time Posting"
+    QLineEdit* m_onecourse = nullptr;
+    QLineEdit* m_onepar = nullptr;
+    QLineEdit* m_onetee = nullptr;
+    QLineEdit* m_onerating = nullptr;
+    QLineEdit* m_oneslope = nullptr;
+};

@@ -1,0 +1,805 @@
+#include "fixture.h"
+#include "scripted.h"
+
+#include "app/globals.h"
+#include "app/workspace.h"
+#include "forms/posting/postheader.h"
+#include "forms/posting/postscore.h"
+#if __has_include("forms/posting/entercard.h")
+#include "forms/posting/entercard.h"
+#endif
+#include "forms/shell/dateselector.h"
+#include "widgets/datebox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+using store::row;
+using store::tableset;
+
+namespace {
+
+// Golfers: Ann (woman, home course Pine Hills, preferred tee BLUE), Bob (played Oak Creek hole by
+// hole from WHITE, prefers BLUE), Cal (six rounds: five counted 18-hole rounds on rating 72.0 and
+// slope 113, the newest one not counted), Dee (prefers a tee no course has).
+// Courses: Oak Creek (no configurations, BLUE and WHITE with hole rows), Pine Hills
+// (configurations EAST and WEST). The course list goes by city: Pine Hills (ALTON) first.
+void seed(tableset& s)
+{
+    fixture::put(s, "player", {{"player", "000001"}, {"firstname", "Ann"}, {"gender", 2}, {"tee", "BLUE"},
+                               {"favname", "Pine Hills"}, {"startphi", 20}, {"round", 1}, {"fees", 10.5}});
+    fixture::put(s, "player", {{"player", "000002"}, {"firstname", "Bob"}, {"gender", 1}, {"tee", "BLUE"},
+                               {"startphi", 15}});
+    fixture::put(s, "player", {{"player", "000003"}, {"firstname", "Cal"}, {"gender", 1}, {"startphi", 20},
+                               {"round", 6}, {"fees", 100}, {"firstplayed", QDate(2024, 4, 1)},
+                               {"lastplayed", QDate(2024, 4, 20)}, {"wagercnt", 2}, {"wagerwon", 4},
+                               {"wagerlost", 1.5}});
+    fixture::put(s, "player", {{"player", "000004"}, {"firstname", "Dee"}, {"gender", 1}, {"tee", "PURPLE"},
+                               {"favname", "Nowhere Links"}});
+
+    fixture::put(s, "courseinfo", {{"course", "000101"}, {"name", "Oak Creek"}, {"city", "ZION"}, {"config", 1},
+                                   {"par", 72}, {"wpar", 74}});
+    fixture::put(s, "courseinfo", {{"course", "000102"}, {"name", "Pine Hills"}, {"city", "ALTON"}, {"config", 2},
+                                   {"par", 70}, {"wpar", 71}});
+    fixture::put(s, "coursecfig", {{"course", "000102"}, {"cfigname", "WEST"}});
+    fixture::put(s, "coursecfig", {{"course", "000102"}, {"cfigname", "EAST"}});
+    fixture::put(s, "tees", {{"course", "000101"}, {"color", "WHITE"}, {"rating", 69.5}, {"slope", 121},
+                             {"wrating", 71.0}, {"wslope", 124}});
+    fixture::put(s, "tees", {{"course", "000101"}, {"color", "BLUE"}, {"rating", 71.2}, {"slope", 128},
+                             {"wrating", 73.1}, {"wslope", 131}});
+    fixture::put(s, "tees", {{"course", "000102"}, {"cfigname", "EAST"}, {"color", "RED"}, {"rating", 68.0},
+                             {"slope", 117}, {"wrating", 70.0}, {"wslope", 119}});
+    fixture::put(s, "tees", {{"course", "000102"}, {"cfigname", "EAST"}, {"color", "GOLD"}, {"rating", 70.4},
+                             {"slope", 125}, {"wrating", 72.2}, {"wslope", 127}});
+    fixture::put(s, "tees", {{"course", "000102"}, {"cfigname", "WEST"}, {"color", "BLACK"}, {"rating", 73.0},
+                             {"slope", 135}, {"wrating", 75.0}, {"wslope", 137}});
+    // Hole rows: WHITE front 35, back 36; BLUE back 37.
+    const int white1[9] = {4, 4, 3, 5, 4, 4, 3, 4, 4};
+    const int white2[9] = {4, 4, 3, 5, 4, 4, 3, 5, 4};
+    const int blue2[9] = {4, 5, 3, 5, 4, 4, 3, 5, 4};
+    auto holes = [&](const char* color, const char* side, const int* par) {
+        row r{{"course", "000101"}, {"color", color}, {"side", side}};
+        for (int i = 0; i < 9; ++i)
+            r.insert(QStringLiteral("h%1par").arg(i + 1), par[i]);
+        fixture::put(s, "course", r);
+    };
+    holes("WHITE", "2", white2); // stored before its front row: the side decides, not the position
+    holes("WHITE", "1", white1);
+    holes("BLUE", "1", white1);
+    holes("BLUE", "2", blue2);
+    fixture::put(s, "plrcourse", {{"player", "000002"}, {"course", "000101"}, {"tee", "WHITE"}, {"rounds", 1}});
+    // Dee last played Pine Hills from a tee of its other configuration.
+    fixture::put(s, "plrcourse", {{"player", "000004"}, {"course", "000102"}, {"tee", "BLACK"}, {"rounds", 1}});
+
+    const int ags[5] = {98, 96, 94, 92, 90};
+    for (int i = 0; i < 5; ++i)
+        fixture::put(s, "scorehdr", {{"player", "000003"}, {"round", i + 1}, {"posttype", "1"}, {"holes", 18},
+                                     {"date", QDate(2024, 4, 1 + i)}, {"rating", 72.0}, {"slope", 113},
+                                     {"score", ags[i]}, {"ags", ags[i]}, {"course", "000101"}});
+    fixture::put(s, "scorehdr", {{"player", "000003"}, {"round", 6}, {"posttype", "0"}, {"holes", 18},
+                                 {"date", QDate(2024, 4, 20)}, {"rating", 72.0}, {"slope", 113}, {"score", 70},
+                                 {"ags", 70}});
+    // Ann's one round carries a stale differential: only an index computation for Ann changes it.
+    fixture::put(s, "scorehdr", {{"player", "000001"}, {"round", 1}, {"posttype", "1"}, {"holes", 18},
+                                 {"date", QDate(2024, 3, 1)}, {"rating", 70.0}, {"slope", 120}, {"ags", 95},
+                                 {"diff", 99.9}, {"pick", "1"}});
+}
+
+// Every record of every table the wizard opens, as text, optionally without some fields.
+QStringList snapshot(tableset& s, const QStringList& skip = {})
+{
+    QStringList out;
+    for (const char* t : {"player", "courseinfo", "coursecfig", "tees", "course", "scorehdr", "scoredet",
+                          "scorestat", "plrcourse", "control"}) {
+        const auto rows = s.select(QStringLiteral("SELECT * FROM main.%1 ORDER BY recno").arg(QLatin1String(t)));
+        for (const row& r : rows.value()) {
+            QStringList fields;
+            for (auto it = r.constBegin(); it != r.constEnd(); ++it)
+                if (!skip.contains(it.key()))
+                    fields << it.key() + QLatin1Char('=') + it.value().toString();
+            out << QLatin1String(t) + QLatin1Char(' ') + fields.join(QLatin1Char(','));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_posting : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void quickpost();
+    void golferpassed_data();
+    void golferpassed();
+    void onetime_data();
+    void onetime();
+    void checks_data();
+    void checks();
+    void emptydate();
+    void backnine();
+    void defaulttee_data();
+    void defaulttee();
+    void configurations();
+    void adjustedfollowsgross();
+    void holebyhole();
+    void cancel();
+    void failureleavesnotrace();
+    void headerwriter();
+
+private:
+    template <class W>
+    W* get(const char* name)
+    {
+        W* w = m_wizard ? m_wizard->findChild<W*>(QLatin1String(name)) : nullptr;
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void open(const QString& player = QString());
+    void pick(const char* box, const QString& text);
+    void click(const char* button) { get<QAbstractButton>(button)->click(); }
+    void reopen() { m_set = std::make_unique<tableset>(m_db->folder()); }
+    row header(const QString& player, int round);
+    row golfer(const QString& player);
+    bool closed();
+
+    std::unique_ptr<fixture::database> m_db;
+    std::unique_ptr<fixture::errors> m_errors;
+    std::unique_ptr<fixture::scripted> m_boxes;
+    std::unique_ptr<tableset> m_set;
+    QPointer<postscore> m_wizard;
+};
+
+void tst_posting::init()
+{
+    globals::get().reset();
+    m_db = std::make_unique<fixture::database>();
+    m_errors = std::make_unique<fixture::errors>();
+    m_boxes = std::make_unique<fixture::scripted>();
+    reopen();
+    seed(*m_set);
+    // The wizard opens its tables itself: start from a common set with none open.
+    reopen();
+    globals::get().z_data = m_db->folder();
+    globals::get().common = m_set.get();
+}
+
+void tst_posting::cleanup()
+{
+    delete m_wizard;
+    QVERIFY(m_errors->seen.empty() || QTest::currentTestFunction() == QLatin1String("failureleavesnotrace"));
+    QCOMPARE(m_boxes->left(), 0);
+    globals::get().common = nullptr;
+    m_set.reset();
+    m_boxes.reset();
+    m_errors.reset();
+    m_db.reset();
+}
+
+void tst_posting::open(const QString& player)
+{
+    m_wizard = new postscore(player);
+    m_wizard->show();
+}
+
+void tst_posting::pick(const char* box, const QString& text)
+{
+    auto* b = get<QComboBox>(box);
+    const int i = b->findText(text);
+    if (i < 0)
+        qFatal("%s has no %s", box, qPrintable(text));
+    b->setCurrentIndex(i);
+}
+
+row tst_posting::header(const QString& player, int round)
+{
+    return m_set->selectone("SELECT * FROM scorehdr WHERE player = ? AND round = ?", {player, round}).value();
+}
+
+row tst_posting::golfer(const QString& player)
+{
+    return m_set->selectone("SELECT * FROM player WHERE player = ?", {player}).value();
+}
+
+bool tst_posting::closed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return m_wizard.isNull();
+}
+
+// A quick post: every header field, the golfer's totals, the index before and after, and
+// nothing written anywhere else.
+void tst_posting::quickpost()
+{
+    const QStringList before = snapshot(*m_set, {"diff", "pick"});
+    open();
+    QVERIFY(globals::get().zlockmenu());
+    QCOMPARE(m_wizard->windowTitle(), QStringLiteral("Post Score"));
+    QCOMPARE(get<datebox>("dateplayed")->date(), QDate::currentDate());
+    QVERIFY(get<QCheckBox>("usehandicap")->isChecked());
+    QVERIFY(get<QRadioButton>("posttype1")->isChecked());
+
+    dateselector::setscript([](QDate) { return QDate(2024, 5, 2); });
+    click("calendar");
+    dateselector::setscript({});
+    QCOMPARE(get<datebox>("dateplayed")->text(), QStringLiteral("05/02/2024"));
+    pick("golfer", "Cal");
+    QCOMPARE(get<QLineEdit>("pcap")->text(), QStringLiteral("17.3")); // lowest of five: 18.0 x 0.96
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    QCOMPARE(m_wizard->windowTitle(), QStringLiteral("Select Course and Tee"));
+    QCOMPARE(get<QComboBox>("course")->itemText(0), QStringLiteral("Pine Hills")); // by city
+    pick("course", "Oak Creek");
+    QVERIFY(get<QComboBox>("cfig")->isHidden());
+    QCOMPARE(get<QComboBox>("tee")->count(), 2);
+    pick("tee", "BLUE");
+    QCOMPARE(get<QLineEdit>("crating")->text(), QStringLiteral("71.2"));
+    QCOMPARE(get<QLineEdit>("cslope")->text(), QStringLiteral("128"));
+    QCOMPARE(get<QLineEdit>("cpar")->text(), QStringLiteral("72"));
+    QCOMPARE(get<QLineEdit>("ccap")->text(), QStringLiteral("20")); // 17.3 x 128 / 113 = 19.6
+    QCOMPARE(get<QLineEdit>("esc")->text(), QStringLiteral("8"));
+    click("next2");
+    QCOMPARE(m_wizard->windowTitle(), QStringLiteral("Enter Score & Notes"));
+    QCOMPARE(get<QPushButton>("post")->text(), QStringLiteral("Post"));
+    QVERIFY(!get<QSpinBox>("adjusted")->isHidden());
+    QCOMPARE(get<QDoubleSpinBox>("fees")->value(), 25.0);
+    get<QSpinBox>("gross")->setValue(85);
+    get<QDoubleSpinBox>("fees")->setValue(30.25);
+    get<QPlainTextEdit>("notes")->setPlainText("windy");
+    click("post");
+    QVERIFY(closed());
+    QVERIFY(!globals::get().zlockmenu());
+    QVERIFY(m_boxes->shown.isEmpty());
+
+    const row h = header("000003", 7);
+    const QVariantMap want{{"posttype", "1"}, {"course", "000101"}, {"coursename", "Oak Creek"}, {"tee", "BLUE      "},
+                           {"rating", 71.2}, {"slope", 128}, {"par", 72}, {"cfigname", QString(20, ' ')},
+                           {"sides", 0}, {"date", "2024-05-02"}, {"notes", "windy"}, {"holes", 18}, {"score", 85},
+                           {"ags", 85}, {"fee", 30.25}, {"hibefore", 17.3}, {"hiafter", 11.7}, {"wager", 0},
+                           {"wagerwon", 0}, {"wagerlost", 0}, {"isstrokes", 0}, {"isstats", 0}};
+    for (auto it = want.constBegin(); it != want.constEnd(); ++it)
+        QCOMPARE(h.value(it.key()).toString(), it.value().toString());
+    QCOMPARE(h.value("diff").toDouble(), 12.2); // (85 - 71.2) x 113 / 128
+    QCOMPARE(h.value("pick").toString(), QStringLiteral("1"));
+
+    const row g = golfer("000003");
+    QCOMPARE(g.value("round").toInt(), 7);
+    QCOMPARE(g.value("fees").toDouble(), 130.25);
+    QCOMPARE(g.value("lastplayed").toString(), QStringLiteral("2024-05-02"));
+    QCOMPARE(g.value("firstplayed").toString(), QStringLiteral("2024-04-01"));
+    QCOMPARE(g.value("handicap").toDouble(), 11.7);
+    QCOMPARE(g.value("wagercnt").toInt(), 2);
+
+    // Nothing else: the other records are as they were, apart from this golfer's new header,
+    // round, totals and index.
+    QStringList after = snapshot(*m_set, {"diff", "pick"});
+    QStringList changed;
+    for (const QString& r : after)
+        if (!before.contains(r))
+            changed << r.section(' ', 0, 0);
+    changed.sort();
+    QCOMPARE(changed, QStringList({"player", "scorehdr"}));
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(m_set->scalar("SELECT count(*) FROM scoredet")->toInt(), 0);
+    QCOMPARE(m_set->scalar("SELECT count(*) FROM scorestat")->toInt(), 0);
+}
+
+void tst_posting::golferpassed_data()
+{
+    QTest::addColumn<QString>("defplyr");
+    QTest::addColumn<QString>("passed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("posted");
+    QTest::newRow("first stored") << "" << "" << "Ann" << "000001";
+    QTest::newRow("default golfer") << "000002" << "" << "Bob" << "000002";
+    QTest::newRow("passed over default") << "000002" << "000003" << "Cal" << "000003";
+    QTest::newRow("passed, none by default") << "" << "000004" << "Dee" << "000004";
+    QTest::newRow("unknown id keeps default") << "000002" << "000099" << "Bob" << "000002";
+}
+
+void tst_posting::golferpassed()
+{
+    QFETCH(QString, defplyr);
+    QFETCH(QString, passed);
+    QFETCH(QString, shown);
+    QFETCH(QString, posted);
+    globals::get().zs_defplyr = defplyr;
+    const int round = golfer(posted).value("round").toInt();
+    open(passed);
+    QCOMPARE(get<QComboBox>("golfer")->currentText(), shown);
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    click("next2");
+    get<QSpinBox>("gross")->setValue(88);
+    click("post");
+    QVERIFY(closed());
+    QCOMPARE(golfer(posted).value("round").toInt(), round + 1);
+    QCOMPARE(header(posted, round + 1).value("score").toInt(), 88);
+}
+
+void tst_posting::onetime_data()
+{
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<QString>("rating");
+    QTest::addColumn<QString>("slope");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("hiafter");
+    QTest::newRow("counted") << true << "70.5" << "126" << "" << 13.3;
+    QTest::newRow("counted, no slope")
+        << true << "70.5" << "" << "For handicapping, you must enter the course name, par, tee, rating, and slope!"
+        << 13.3;
+    QTest::newRow("not counted, no rating or slope") << false << "" << "" << "" << 17.3;
+}
+
+// A one-time round on a course not on file: the typed course, tee, par, rating and slope, the
+// lowered adjusted score, the wager; the "Next" check of the one-time form.
+void tst_posting::onetime()
+{
+    QFETCH(bool, counted);
+    QFETCH(QString, rating);
+    QFETCH(QString, slope);
+    QFETCH(QString, message);
+    QFETCH(double, hiafter);
+    open("000003");
+    get<QCheckBox>("usehandicap")->setChecked(counted);
+    get<QRadioButton>("posttype3")->click();
+    get<datebox>("dateplayed")->setdate(QDate(2024, 3, 15)); // before every stored round
+    click("next1");
+    QCOMPARE(m_wizard->windowTitle(), QStringLiteral("One Time Posting"));
+    QCOMPARE(get<QLineEdit>("onepar")->text(), QStringLiteral("72"));
+
+    // Course and tee are needed either way.
+    m_boxes->answer(messages::answer::ok);
+    click("next4");
+    QCOMPARE(m_boxes->texts(), QStringList{counted ? "For handicapping, you must enter the course name, par, tee, "
+                                                     "rating, and slope!"
+                                                   : "You must enter the course name, par, and tee!"});
+    QCOMPARE(m_wizard->current(), postscore::onetimestep);
+    m_boxes->shown.clear();
+    QTest::keyClicks(get<QLineEdit>("onecourse"), "Far Away Links");
+    QTest::keyClicks(get<QLineEdit>("onetee"), "green");
+    QCOMPARE(get<QLineEdit>("onetee")->text(), QStringLiteral("GREEN"));
+    for (auto [name, text] : {std::pair{"onerating", rating}, {"oneslope", slope}}) {
+        get<QLineEdit>(name)->clear();
+        QTest::keyClicks(get<QLineEdit>(name), text);
+    }
+    if (!message.isEmpty()) {
+        m_boxes->answer(messages::answer::ok);
+        click("next4");
+        QCOMPARE(m_boxes->texts(), QStringList{message});
+        QCOMPARE(m_boxes->titles(), QStringList{"One time posting"});
+        QCOMPARE(m_wizard->current(), postscore::onetimestep);
+        QTest::keyClicks(get<QLineEdit>("oneslope"), "126");
+        m_boxes->shown.clear();
+    }
+    click("next4");
+    QCOMPARE(m_wizard->current(), postscore::scorestep);
+    get<QSpinBox>("gross")->setValue(90);
+    get<QSpinBox>("adjusted")->setValue(86);
+    get<QCheckBox>("wager")->setChecked(true);
+    get<QDoubleSpinBox>("won")->setValue(5);
+    click("post");
+    QVERIFY(closed());
+
+    const row h = header("000003", 7);
+    QCOMPARE(h.value("posttype").toString(), counted ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(h.value("course").toString().trimmed(), QString());
+    QCOMPARE(h.value("cfigname").toString().trimmed(), QString());
+    QCOMPARE(h.value("coursename").toString(), QStringLiteral("Far Away Links"));
+    QCOMPARE(h.value("tee").toString().trimmed(), QStringLiteral("GREEN"));
+    QCOMPARE(h.value("par").toInt(), 72);
+    QCOMPARE(h.value("rating").toDouble(), counted ? 70.5 : 0.0);
+    QCOMPARE(h.value("slope").toInt(), counted ? 126 : 0);
+    QCOMPARE(h.value("score").toInt(), 90);
+    QCOMPARE(h.value("ags").toInt(), 86);
+    QCOMPARE(h.value("hibefore").toDouble(), 17.3);
+    QCOMPARE(h.value("hiafter").toDouble(), hiafter); // the lowest now: (86 - 70.5) x 113 / 126 = 13.9
+    QCOMPARE(h.value("wager").toInt(), 1);
+    QCOMPARE(h.value("wagerwon").toDouble(), 5.0);
+    const row g = golfer("000003");
+    QCOMPARE(g.value("handicap").toDouble(), hiafter);
+    QCOMPARE(g.value("wagercnt").toInt(), 3);
+    QCOMPARE(g.value("wagerwon").toDouble(), 9.0);
+    QCOMPARE(g.value("wagerlost").toDouble(), 1.5);
+    QCOMPARE(g.value("lastplayed").toString(), QStringLiteral("2024-04-20"));
+    QCOMPARE(g.value("firstplayed").toString(), QStringLiteral("2024-03-15"));
+}
+
+void tst_posting::checks_data()
+{
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<int>("gross");
+    QTest::addColumn<QString>("course");
+    QTest::addColumn<QString>("tee");
+    QTest::addColumn<int>("par");
+    QTest::addColumn<double>("rating");
+    QTest::addColumn<int>("slope");
+    QTest::addColumn<QString>("atnext");
+    QTest::addColumn<QString>("atpost");
+    const QString full = "You must enter the course name, par, tee, rating, and slope!";
+    const QString handicapping = "For handicapping, " + full.mid(0, 1).toLower() + full.mid(1);
+    const QString named = "You must enter the course name, par, and tee!";
+    QTest::newRow("complete") << true << 80 << "X" << "RED" << 70 << 69.0 << 120 << "" << "";
+    QTest::newRow("no score") << true << 0 << "X" << "RED" << 70 << 69.0 << 120 << ""
+                              << "You must record a score before posting!";
+    QTest::newRow("counted, no course") << true << 80 << " " << "RED" << 70 << 69.0 << 120 << handicapping << full;
+    QTest::newRow("counted, no par") << true << 80 << "X" << "RED" << 0 << 69.0 << 120 << handicapping << full;
+    QTest::newRow("counted, no rating") << true << 80 << "X" << "RED" << 70 << 0.0 << 120 << handicapping << full;
+    QTest::newRow("not counted, no slope") << false << 80 << "X" << "RED" << 70 << 0.0 << 0 << "" << "";
+    QTest::newRow("not counted, no tee") << false << 80 << "X" << "" << 70 << 69.0 << 120 << named << named;
+}
+
+void tst_posting::checks()
+{
+    QFETCH(bool, counted);
+    QFETCH(int, gross);
+    QFETCH(QString, course);
+    QFETCH(QString, tee);
+    QFETCH(int, par);
+    QFETCH(double, rating);
+    QFETCH(int, slope);
+    QFETCH(QString, atnext);
+    QFETCH(QString, atpost);
+    posting::roundpost r;
+    r.player = "000001";
+    r.date = QDate(2024, 1, 1);
+    r.onepost = true;
+    r.counted = counted;
+    r.score = gross;
+    r.coursename = course;
+    r.tee = tee;
+    r.par = par;
+    r.rating = rating;
+    r.slope = slope;
+    const auto next = posting::checkonetime(r, true);
+    const auto post = posting::checkpost(r);
+    QCOMPARE(next ? next->text : QString(), atnext);
+    QCOMPARE(post ? post->text : QString(), atpost);
+    if (post)
+        QCOMPARE(post->title, gross == 0 ? QStringLiteral("Enter a Score") : QStringLiteral("One time posting"));
+}
+
+// A round needs a score and a date; without them nothing is posted and the wizard stays.
+void tst_posting::emptydate()
+{
+    const QStringList before = snapshot(*m_set, {"diff", "pick"});
+    open("000003");
+    get<datebox>("dateplayed")->setdate(QDate());
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    click("next2");
+    m_boxes->answer(messages::answer::ok).answer(messages::answer::ok);
+    click("post");
+    get<QSpinBox>("gross")->setValue(80);
+    click("post");
+    QCOMPARE(m_boxes->titles(), QStringList({"Enter a Score", "Enter a Date"}));
+    QCOMPARE(m_boxes->texts().value(0), QStringLiteral("You must record a score before posting!"));
+    QVERIFY(!closed());
+    QCOMPARE(m_wizard->current(), postscore::scorestep);
+    QCOMPARE(snapshot(*m_set, {"diff", "pick"}), before);
+}
+
+// Nine holes, back side: the par of that side's hole row; another golfer keeps the nine, with
+// that golfer's default tee.
+void tst_posting::backnine()
+{
+    open("000002");
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    pick("course", "Oak Creek");
+    QCOMPARE(get<QComboBox>("tee")->currentText(), QStringLiteral("WHITE"));
+    QVERIFY(get<QComboBox>("side")->isHidden());
+    get<QRadioButton>("holes9")->click();
+    QVERIFY(!get<QComboBox>("side")->isHidden());
+    QCOMPARE(get<QComboBox>("side")->currentText(), QStringLiteral("Front"));
+    QCOMPARE(get<QLineEdit>("cpar")->text(), QStringLiteral("35"));
+    pick("side", "Back");
+    QCOMPARE(get<QLineEdit>("cpar")->text(), QStringLiteral("36"));
+
+    click("back2");
+    pick("golfer", "Ann"); // prefers BLUE, whose back nine is 37, for women too
+    QCOMPARE(get<QLineEdit>("cpar")->text(), QStringLiteral("37"));
+    QCOMPARE(get<QLineEdit>("crating")->text(), QStringLiteral("73.1"));
+    pick("golfer", "Bob");
+    QCOMPARE(get<QLineEdit>("cpar")->text(), QStringLiteral("36"));
+    click("next1");
+    click("next2");
+    get<QSpinBox>("gross")->setValue(42);
+    click("post");
+    QVERIFY(closed());
+    const row h = header("000002", 1);
+    QCOMPARE(h.value("sides").toInt(), 2);
+    QCOMPARE(h.value("holes").toInt(), 9);
+    QCOMPARE(h.value("par").toInt(), 36);
+    QCOMPARE(h.value("tee").toString().trimmed(), QStringLiteral("WHITE"));
+    QCOMPARE(h.value("rating").toDouble(), 69.5);
+    QCOMPARE(h.value("hiafter").toDouble(), 15.0); // a nine never counts: the starting index
+}
+
+void tst_posting::defaulttee_data()
+{
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("course");
+    QTest::addColumn<QString>("tee");
+    QTest::addColumn<QString>("rating");
+    QTest::addColumn<QString>("slope");
+    // The first tee of the list in course + configuration + colour order is BLUE at Oak Creek.
+    QTest::newRow("played here hole by hole") << "000002" << "Oak Creek" << "WHITE" << "69.5" << "121";
+    QTest::newRow("preferred tee, by gender") << "000001" << "Oak Creek" << "BLUE" << "73.1" << "131";
+    QTest::newRow("no preference") << "000003" << "Oak Creek" << "BLUE" << "71.2" << "128";
+    QTest::newRow("preferred tee not here") << "000004" << "Oak Creek" << "BLUE" << "71.2" << "128";
+    QTest::newRow("preferred tee not here either") << "000002" << "Pine Hills" << "GOLD" << "70.4" << "125";
+    QTest::newRow("played here, tee not listed") << "000004" << "Pine Hills" << "GOLD" << "70.4" << "125";
+}
+
+void tst_posting::defaulttee()
+{
+    QFETCH(QString, player);
+    QFETCH(QString, course);
+    QFETCH(QString, tee);
+    QFETCH(QString, rating);
+    QFETCH(QString, slope);
+    open(player);
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    pick("course", course);
+    QCOMPARE(get<QComboBox>("tee")->currentText(), tee);
+    QCOMPARE(get<QLineEdit>("crating")->text(), rating);
+    QCOMPARE(get<QLineEdit>("cslope")->text(), slope);
+    click("next2");
+    get<QSpinBox>("gross")->setValue(90);
+    click("post");
+    QVERIFY(closed());
+    const row h = m_set->selectone("SELECT * FROM scorehdr WHERE player = ? ORDER BY round DESC", {player}).value();
+    QCOMPARE(h.value("tee").toString().trimmed(), tee);
+    QCOMPARE(h.value("rating").toString(), rating);
+    QCOMPARE(h.value("slope").toString(), slope);
+}
+
+// A course with named configurations lists them, starts on the first, and lists only its tees;
+// "Next" of the first form brings the golfer's home course; a home course not on file leaves
+// the course as it was.
+void tst_posting::configurations()
+{
+    open("000004");
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    pick("course", "Oak Creek");
+    click("back2");
+    click("next1"); // Dee's home course is not on file
+    QCOMPARE(get<QComboBox>("course")->currentText(), QStringLiteral("Oak Creek"));
+    click("back2");
+    pick("golfer", "Ann");
+    click("next1");
+    QCOMPARE(get<QComboBox>("course")->currentText(), QStringLiteral("Pine Hills"));
+    auto* cfig = get<QComboBox>("cfig");
+    QVERIFY(!cfig->isHidden());
+    QVERIFY(cfig->isEnabled());
+    QCOMPARE(cfig->count(), 2);
+    QCOMPARE(cfig->currentText(), QStringLiteral("EAST"));
+    auto* tee = get<QComboBox>("tee");
+    QCOMPARE(tee->count(), 2);
+    QCOMPARE(tee->itemText(0), QStringLiteral("GOLD"));
+    QCOMPARE(tee->itemText(1), QStringLiteral("RED"));
+    QCOMPARE(get<QLineEdit>("cpar")->text(), QStringLiteral("71")); // women's par
+    pick("cfig", "WEST");
+    QCOMPARE(tee->count(), 1);
+    QCOMPARE(tee->currentText(), QStringLiteral("BLACK"));
+    QCOMPARE(get<QLineEdit>("cslope")->text(), QStringLiteral("137"));
+    click("next2");
+    get<QSpinBox>("gross")->setValue(99);
+    click("post");
+    QVERIFY(closed());
+    const row h = header("000001", 2);
+    QCOMPARE(h.value("cfigname").toString().trimmed(), QStringLiteral("WEST"));
+    QCOMPARE(h.value("course").toString(), QStringLiteral("000102"));
+    QCOMPARE(h.value("tee").toString().trimmed(), QStringLiteral("BLACK"));
+    QCOMPARE(golfer("000001").value("fees").toDouble(), 35.5);
+}
+
+void tst_posting::adjustedfollowsgross()
+{
+    open();
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    click("next2");
+    auto* gross = get<QSpinBox>("gross");
+    auto* adjusted = get<QSpinBox>("adjusted");
+    gross->setValue(90);
+    QCOMPARE(adjusted->value(), 90);
+    adjusted->setValue(86);
+    adjusted->setValue(95); // never above the gross
+    QCOMPARE(adjusted->value(), 90);
+    adjusted->setValue(86);
+    gross->setValue(92);
+    QCOMPARE(adjusted->value(), 92);
+    QCOMPARE(adjusted->maximum(), 92);
+    gross->setValue(80);
+    QCOMPARE(adjusted->value(), 80);
+
+    // Wager: won and lost only while ticked.
+    QVERIFY(!get<QDoubleSpinBox>("won")->isEnabled());
+    get<QCheckBox>("wager")->setChecked(true);
+    QVERIFY(get<QDoubleSpinBox>("won")->isEnabled());
+    QVERIFY(get<QDoubleSpinBox>("lost")->isEnabled());
+}
+
+// Hole by hole: the adjusted box is hidden, the header carries the gross as its adjusted score
+// even when it was lowered under another posting type, and the wizard closes, handing over to
+// the card.
+void tst_posting::holebyhole()
+{
+    open("000003");
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    click("next2");
+    get<QSpinBox>("gross")->setValue(90);
+    get<QSpinBox>("adjusted")->setValue(84);
+    click("back3");
+    click("back2");
+    get<QRadioButton>("posttype1")->click();
+    click("next1");
+    click("next2");
+    QVERIFY(get<QSpinBox>("adjusted")->isHidden());
+    QCOMPARE(get<QPushButton>("post")->text(), QStringLiteral("Next"));
+    click("post");
+    QVERIFY(closed());
+    QVERIFY(!globals::get().zlockmenu());
+    const row h = header("000003", 7);
+    QCOMPARE(h.value("score").toInt(), 90);
+    QCOMPARE(h.value("ags").toInt(), 90);
+    QCOMPARE(h.value("isstrokes").toInt(), 0);
+#if __has_include("forms/posting/entercard.h")
+    // The card takes over with the round's values.
+    entercard* card = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<entercard*>(w))
+            card = c;
+    QVERIFY(card);
+    QCOMPARE(card->sides(), 0);
+    QCOMPARE(card->date(), QDate::currentDate());
+    QCOMPARE(card->score(), 90);
+    QCOMPARE(card->esc(), QStringLiteral("7")); // 17.3 on GOLD's slope 125: 19
+    QCOMPARE(card->hibefore(), 17.3);
+    delete card;
+#endif
+}
+
+// Cancel writes nothing but the differentials and marks of the golfer's newest counted rounds.
+void tst_posting::cancel()
+{
+    const QStringList before = snapshot(*m_set, {"diff", "pick"});
+    const QStringList marks = [&] {
+        QStringList out;
+        const auto rows = m_set->select("SELECT player, round, diff, pick FROM scorehdr ORDER BY recno").value();
+        for (const row& r : rows)
+            out << r.value("player").toString() + r.value("round").toString() + r.value("diff").toString() +
+                       r.value("pick").toString();
+        return out;
+    }();
+    open("000003");
+    QVERIFY(globals::get().zlockmenu());
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    pick("course", "Pine Hills");
+    click("next2");
+    get<QSpinBox>("gross")->setValue(80);
+    click("cancel3");
+    QVERIFY(closed());
+    QVERIFY(!globals::get().zlockmenu());
+    QCOMPARE(snapshot(*m_set, {"diff", "pick"}), before);
+    const auto rows = m_set->select("SELECT player, round, diff, pick FROM scorehdr ORDER BY recno").value();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const row& r = rows[i];
+        const bool taken = r.value("player").toString() == "000003" && r.value("round").toInt() <= 5;
+        const QString now = r.value("player").toString() + r.value("round").toString() +
+                            r.value("diff").toString() + r.value("pick").toString();
+        if (!taken)
+            QCOMPARE(now, marks[int(i)]);
+    }
+    QCOMPARE(header("000003", 5).value("pick").toString(), QStringLiteral("1"));
+    QCOMPARE(header("000003", 5).value("diff").toDouble(), 18.0);
+
+    // Closing the window itself does the same.
+    open();
+    QVERIFY(globals::get().zlockmenu());
+    m_wizard->close();
+    QVERIFY(closed());
+    QVERIFY(!globals::get().zlockmenu());
+
+    // In the work area, Cancel takes its sub-window with it.
+    QMdiArea area;
+    workspace::setarea(&area);
+    m_wizard = postscore::open("000002");
+    workspace::setarea(nullptr);
+    QCOMPARE(area.subWindowList().size(), 1);
+    QCOMPARE(area.subWindowList().constFirst()->windowTitle(), QStringLiteral("Post Score"));
+    click("next1");
+    QCOMPARE(area.subWindowList().constFirst()->windowTitle(), QStringLiteral("Select Course and Tee"));
+    click("back2");
+    click("cancel1");
+    QVERIFY(closed());
+    QVERIFY(area.subWindowList().isEmpty());
+    QVERIFY(!globals::get().zlockmenu());
+}
+
+// A failure after the header was appended leaves no trace: no header, the golfer's round,
+// totals and index as they were; the wizard stays open with what was typed, and the next try
+// takes the round number that was not used up.
+void tst_posting::failureleavesnotrace()
+{
+    open("000003");
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    pick("course", "Oak Creek");
+    click("next2");
+    get<QSpinBox>("gross")->setValue(85);
+    get<QCheckBox>("wager")->setChecked(true);
+    const QStringList before = snapshot(*m_set);
+    QVERIFY(m_set->exec("CREATE TRIGGER main.nohiafter BEFORE UPDATE OF hiafter ON scorehdr "
+                        "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
+    m_boxes->answer(messages::answer::ok);
+    click("post");
+    QCOMPARE(m_boxes->titles(), QStringList{"Post Score"});
+    QCOMPARE(m_errors->seen.size(), size_t(1));
+    QVERIFY(m_errors->seen[0].message.contains("disk trouble"));
+    QVERIFY(!closed());
+    QCOMPARE(m_wizard->current(), postscore::scorestep);
+    QCOMPARE(get<QSpinBox>("gross")->value(), 85);
+    QVERIFY(globals::get().zlockmenu());
+    QCOMPARE(snapshot(*m_set), before);
+
+    QVERIFY(m_set->exec("DROP TRIGGER main.nohiafter"));
+    click("post");
+    QVERIFY(closed());
+    QCOMPARE(header("000003", 7).value("hiafter").toDouble(), 11.7);
+    QCOMPARE(golfer("000003").value("round").toInt(), 7);
+    QCOMPARE(golfer("000003").value("wagercnt").toInt(), 3);
+}
+
+// The header writer on its own: a round without notes posts; a golfer who is not on file gets
+// nothing written and a reported failure.
+void tst_posting::headerwriter()
+{
+    for (const char* t : {"player", "scorehdr"})
+        m_set->open(t);
+    posting::roundpost r;
+    r.player = "000002";
+    r.date = QDate(2024, 6, 1);
+    r.course = "000101";
+    r.coursename = "Oak Creek";
+    r.tee = "BLUE";
+    r.rating = 71.2;
+    r.slope = 128;
+    r.par = 72;
+    r.score = r.ags = 88;
+    const posting::posted done = posting::postheader(*m_set, r);
+    QVERIFY(done.ok);
+    QCOMPARE(done.round, 1);
+    QCOMPARE(m_set->fetch("scorehdr", done.header).value("notes").toString(), QString(""));
+
+    const QStringList before = snapshot(*m_set);
+    r.player = "000077";
+    QVERIFY(!posting::postheader(*m_set, r).ok);
+    QCOMPARE(snapshot(*m_set), before);
+    QCOMPARE(m_errors->seen.size(), size_t(1));
+    m_errors->seen.clear();
+}
+
+QTEST_MAIN(tst_posting)
+#include "tst_posting.moc"
