@@ -48,6 +48,7 @@ struct data {
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             delete w;
+        globals::get().common = nullptr;
         set.reset();
         db.reset();
     }

@@ -103,6 +103,7 @@ private slots:
     void keys();
     void emptylist();
     void reactivation();
+    void postscore();
     void courseopening_data();
     void courseopening();
     void courseorders();
@@ -364,6 +365,25 @@ void tst_lookups::reactivation()
     click(form, "exit");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(area.subWindowList().size(), 1);
+}
+
+void tst_lookups::postscore()
+{
+    golfers();
+    globals::get().zs_defplyr = QStringLiteral("000002");
+    globals::get().common = m_data.set.get();
+    fixture::scripted boxes;
+    auto* form = new playerlookup;
+    show(form);
+    search(form, "JOHN");
+    click(form, "post");
+    QWidget* wizard = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("postscore") && w->isVisible())
+            wizard = w;
+    QVERIFY(wizard);
+    // The wizard starts on the lookup's golfer, not on the default one.
+    QCOMPARE(child<QComboBox>(wizard, "golfer")->currentText(), QStringLiteral("John"));
 }
 
 void tst_lookups::courseopening_data()

@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "errors/messages.h"
+#include "forms/posting/postscore.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -131,12 +132,13 @@ void playerlookup::deletegolfer()
         globals::get().zs_defplyr.clear();
 }
 
-// Not built yet: the golfer form, the trends window, the statistics, the post-round wizard, the
-// putting statistics, the hole analysis and the score card. Each is opened here once it lands.
+void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
+
+// Not built yet: the golfer form, the trends window, the statistics, the putting statistics, the
+// hole analysis and the score card. Each is opened here once it lands.
 void playerlookup::openpmaintenance(qint64, const QString&) {}
 void playerlookup::openlinearset(qint64, const QString&) {}
 void playerlookup::openstatistics(const QString&) {}
-void playerlookup::openpostscore(const QString&) {}
 void playerlookup::opengraphmisc(const QString&, const QString&) {}
 void playerlookup::openapproach(const QString&, const QString&) {}
 void playerlookup::openscorecard(const QString&) {}
