@@ -23,6 +23,9 @@ QMdiSubWindow* show(QWidget* form)
         QMdiSubWindow* sub = a->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(form->windowTitle());
+        // A form that closes itself takes its frame with it. Queued, so that a frame that is
+        // itself being destroyed (and deleting the form) is not called back.
+        QObject::connect(form, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
         sub->show();
         a->setActiveSubWindow(sub);
         return sub;

@@ -5,9 +5,7 @@
 #include "app/workspace.h"
 #include "forms/posting/postheader.h"
 #include "forms/posting/postscore.h"
-#if __has_include("forms/posting/entercard.h")
 #include "forms/posting/entercard.h"
-#endif
 #include "forms/shell/dateselector.h"
 #include "widgets/datebox.h"
 
@@ -664,7 +662,6 @@ void tst_posting::holebyhole()
     QCOMPARE(h.value("score").toInt(), 90);
     QCOMPARE(h.value("ags").toInt(), 90);
     QCOMPARE(h.value("isstrokes").toInt(), 0);
-#if __has_include("forms/posting/entercard.h")
     // The card takes over with the round's values.
     entercard* card = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -677,7 +674,6 @@ void tst_posting::holebyhole()
     QCOMPARE(card->esc(), QStringLiteral("7")); // 17.3 on GOLD's slope 125: 19
     QCOMPARE(card->hibefore(), 17.3);
     delete card;
-#endif
 }
 
 // Cancel writes nothing but the differentials and marks of the golfer's newest counted rounds.

@@ -7,10 +7,7 @@
 #include "widgets/datebox.h"
 #include "widgets/maskvalidator.h"
 
-#if __has_include("entercard.h")
 #include "entercard.h"
-#define PLOOM_HAS_CARD 1
-#endif
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -624,9 +621,8 @@ void postscore::postround()
 }
 
 // The card gets the ids of what it works on, never the tables' current records.
-void postscore::opencard([[maybe_unused]] const posting::posted& done, [[maybe_unused]] const posting::roundpost& r)
+void postscore::opencard(const posting::posted& done, const posting::roundpost& r)
 {
-#ifdef PLOOM_HAS_CARD
     const posting::teeitem* t = m_choices->currenttee();
     cardround round;
     round.player = r.player;
@@ -635,5 +631,4 @@ void postscore::opencard([[maybe_unused]] const posting::posted& done, [[maybe_u
     round.tee = t ? t->color : QString();
     round.header = done.header;
     workspace::show(new entercard(round, r.sides, r.date, r.score, m_choices->esc(), r.hibefore));
-#endif
 }
