@@ -363,8 +363,7 @@ void tst_lookups::reactivation()
     QVERIFY(child(form, "EMPLOOKGRID")->hasFocus());
     // Closing the form closes its sub-window too.
     click(form, "exit");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(area.subWindowList().size(), 1);
+    QTRY_COMPARE(area.subWindowList().size(), 1);
 }
 
 void tst_lookups::postscore()

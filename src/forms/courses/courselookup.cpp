@@ -68,7 +68,7 @@ courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("coursei
     g->addWidget(m_website, 1, 0);
     g->addWidget(directions, 1, 1);
     g->addWidget(button(QStringLiteral("&Bottom"), QStringLiteral("bottom"), [this] { bottom(); }), 1, 4);
-    g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { closeform(this); }), 1, 5);
+    g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { close(); }), 1, 5);
 
     m_set.open(QStringLiteral("control"));
     m_set.open(QStringLiteral("courseinfo"));

@@ -5,7 +5,6 @@
 #include "app/globals.h"
 #include "app/workspace.h"
 #include "errors/messages.h"
-#include "forms/golfers/lookupform.h"
 #include "forms/golfers/rowmodel.h"
 #include "forms/shell/qicprompt.h"
 #include "store/records.h"
@@ -406,7 +405,7 @@ void coursemaintenance::deletetee()
         listtees(next);
 }
 
-void coursemaintenance::done() { closeform(this); }
+void coursemaintenance::done() { close(); }
 
 void coursemaintenance::cancel()
 {
@@ -415,5 +414,5 @@ void coursemaintenance::cancel()
     // The new course goes; what was added to it meanwhile stays, unseen.
     m_boxes.clear();
     m_set.mark(QStringLiteral("courseinfo"), m_recno);
-    closeform(this);
+    close();
 }

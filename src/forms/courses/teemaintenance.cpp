@@ -2,7 +2,6 @@
 
 #include "app/globals.h"
 #include "errors/messages.h"
-#include "forms/golfers/lookupform.h"
 #include "widgets/coursehole.h"
 #include "widgets/maskvalidator.h"
 
@@ -144,7 +143,7 @@ void teemaintenance::save()
     if (!teedata::savetee(m_set, m_tee))
         return;
     messages::notice(QStringLiteral("Save Complete"), 500);
-    closeform(this);
+    close();
 }
 
-void teemaintenance::exitform() { closeform(this); }
+void teemaintenance::exitform() { close(); }

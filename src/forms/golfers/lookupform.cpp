@@ -17,14 +17,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-void closeform(QWidget* form)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-        sub->close();
-    else
-        form->close();
-}
-
 lookupform::lookupform(const QString& table, std::vector<rowmodel::column> columns, QWidget* parent)
     : QWidget(parent), m_set(globals::get().z_data), m_table(table)
 {
@@ -297,7 +289,7 @@ bool lookupform::eventFilter(QObject* watched, QEvent* e)
                 return true;
             case Qt::Key_X:
                 if (m_exitkey) {
-                    closeform(this);
+                    close();
                     return true;
                 }
                 break;
@@ -312,7 +304,7 @@ bool lookupform::eventFilter(QObject* watched, QEvent* e)
 void lookupform::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && allowescape) {
-        closeform(this);
+        close();
         return;
     }
     QWidget::keyPressEvent(e);

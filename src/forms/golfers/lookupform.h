@@ -20,9 +20,6 @@ class QMdiSubWindow;
 class QPushButton;
 class QTableView;
 
-// Closes a form together with the sub-window of the work area it sits in.
-void closeform(QWidget* form);
-
 class lookupform : public QWidget {
     Q_OBJECT
 public:

@@ -82,7 +82,7 @@ playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"
                      if (current() > 0)
                          openscorecard(currentid());
                  }), 2, 2);
-    g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { closeform(this); }), 2, 4);
+    g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { close(); }), 2, 4);
 
     m_set.open(QStringLiteral("control"));
     m_set.open(QStringLiteral("player"));
