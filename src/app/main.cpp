@@ -1,23 +1,61 @@
-// Start-up: opens the database in the data folder beside the program and shows the main window.
-#include "errors/messages.h"
-#include "store/tableset.h"
+// main: reads the start parameter, finds the program and data folders, installs the error
+// handler, dresses the main window, runs the start-up checks and then the event loop.
+#include "errors/poserror.h"
+#include "errors/routine.h"
+#include "globals.h"
+#include "install.h"
+#include "mainwindow.h"
+#include "opens.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString data = QDir::currentPath() + QStringLiteral("/data/");
-    store::tableset common(data);
-    if (!common.valid()) {
-        messages::stop(QStringLiteral("Unable to locate the database (%1).").arg(data), QStringLiteral("Program will End"));
-        return 1;
+    errors::routine top("main");
+
+    const startup::parameter p = startup::readparameter(app.arguments().value(1));
+    globals& g = globals::get();
+    g.reset();
+    g.mz_special = p.special;
+
+    // The program folder stays the current folder for the whole run.
+    g.zzlocal = startup::programfolder(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    QDir::setCurrent(g.zzlocal);
+
+    errors::environment env = errors::systemenvironment();
+    env.datapath = [] { return globals::get().z_data; };
+    env.localpath = [] { return globals::get().zzlocal; };
+    env.supportphone = QStringLiteral(PLOOM_SUPPORT_PHONE);
+    errors::install(env);
+
+    g.z_data = startup::datafolder(p, g.zzlocal);
+
+    int rc = 0;
+    {
+        mainwindow w; // hidden until the start-up checks are done
+        app.setWindowIcon(w.windowIcon());
+        QObject::connect(&w, &mainwindow::leave, &app, &QApplication::quit);
+
+        startup::forms forms;
+        forms.setupfirst = [] { opens::setup(QStringLiteral("F")); };
+        forms.dataupdate = opens::dataupdate;
+        forms.rebuild = opens::rebuild;
+        forms.hidelogo = [&w] { w.setlogovisible(false); };
+        // A started live update ends the program here, without showing its window.
+        if (startup::run(p.first, forms) == startup::outcome::run) {
+            if (g.zs_useimage == 1)
+                w.setbackgroundpicture(true);
+            else
+                w.setlogovisible(true);
+            w.showcentred();
+            rc = app.exec();
+        }
+        errors::remove();
     }
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Parloom Golf Tracking"));
-    w.resize(800, 600);
-    w.show();
-    return app.exec();
+    // The forms are gone; now the common set of open tables can close.
+    startup::finish();
+    return rc;
 }

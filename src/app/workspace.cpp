@@ -34,4 +34,20 @@ QMdiSubWindow* show(QWidget* form)
     return nullptr;
 }
 
+namespace {
+std::function<void(bool)>& logohandler()
+{
+    static std::function<void(bool)> f;
+    return f;
+}
+} // namespace
+
+void setlogo(bool visible)
+{
+    if (logohandler())
+        logohandler()(visible);
+}
+
+void setlogohandler(std::function<void(bool)> f) { logohandler() = std::move(f); }
+
 } // namespace workspace

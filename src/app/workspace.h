@@ -2,6 +2,7 @@
 // Where modeless forms open: a sub-window of the main window's work area, or a window of its own
 // where there is no main window (tests, tools).
 #include <QWidget>
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -14,5 +15,10 @@ QMdiArea* area();
 // Shows a modeless form (which should have WA_DeleteOnClose) and returns its sub-window, or null
 // when it opened as a window of its own.
 QMdiSubWindow* show(QWidget* form);
+
+// The main window's logo: the forms that open over it hide it, the Help menu shows it again.
+void setlogo(bool visible);
+// The main window shows or hides its logo here.
+void setlogohandler(std::function<void(bool visible)> f);
 
 } // namespace workspace

@@ -412,6 +412,12 @@ void tst_upkeep::updateform()
     if (good) {
         QCOMPARE(text->text(), QString("You course data has been updated!"));
         QCOMPARE(g.zs_update, QDate::currentDate());
+        {
+            // The new date is saved at once.
+            QFile mem(g.zzlocal + "ploom.mem");
+            QVERIFY(mem.open(QIODevice::ReadOnly));
+            QVERIFY(mem.readAll().contains("zs_update date " + QDate::currentDate().toString(Qt::ISODate).toLatin1()));
+        }
         QCOMPARE(s.scalar("SELECT miles FROM courseinfo WHERE course = '000101'")->toDouble(), 30.0);
         QVERIFY(boxes.shown.isEmpty());
     } else {

@@ -5,10 +5,7 @@
 #include "app/globals.h"
 #include "errors/messages.h"
 
-#if __has_include("app/settings.h")
 #include "app/settings.h"
-#define PLOOM_SETTINGS_FILE 1
-#endif
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -62,9 +59,7 @@ void dataupdate::merge()
         out.problem = QStringLiteral("The database is not open.");
     if (out.ok) {
         g.zs_update = QDate::currentDate();
-#ifdef PLOOM_SETTINGS_FILE
         savesettings();
-#endif
         m_text->setText(QStringLiteral("You course data has been updated!"));
     } else {
         m_text->setText(QStringLiteral("Your course data has not been updated.\n") + out.problem);

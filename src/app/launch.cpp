@@ -1,0 +1,34 @@
+#include "launch.h"
+#include "globals.h"
+
+#include <QProcess>
+
+namespace launch {
+
+namespace {
+starter& installed()
+{
+    static starter s;
+    return s;
+}
+} // namespace
+
+void setstarter(starter s) { installed() = std::move(s); }
+
+bool start(const QString& program, const QStringList& args, QString* why)
+{
+    if (installed())
+        return installed()(program, args, why);
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(args);
+    p.setWorkingDirectory(globals::get().zzlocal);
+    p.setStandardInputFile(QProcess::nullDevice());
+    if (p.startDetached())
+        return true;
+    if (why)
+        *why = p.errorString();
+    return false;
+}
+
+} // namespace launch

@@ -1,0 +1,29 @@
+#include "opens.h"
+#include "forms/shell/dataupdate.h"
+#include "forms/posting/postscore.h"
+#include "forms/shell/rebuild.h"
+#include "workspace.h"
+
+// Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
+namespace opens {
+
+void setup(const QString& /*mode*/) {}
+void dataupdate()
+{
+    workspace::setlogo(false);
+    ::dataupdate::open();
+}
+void rebuild() { ::rebuild::open(); }
+void weatherforecast() {}
+void scorecard(const QString& /*player*/) {}
+void handicapspread() {}
+void reportcard() {}
+void playerlookup() {}
+void courselookup() {}
+void postscore(const QString& player) { ::postscore::open(player); }
+void valdane() {}
+void courselinks() {}
+void myplayer() {}
+void terminology() {}
+
+} // namespace opens

@@ -1,0 +1,162 @@
+#include "startup.h"
+#include "errors/messages.h"
+#include "errors/routine.h"
+#include "globals.h"
+#include "launch.h"
+#include "settings.h"
+#include "store/tableset.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace startup {
+
+namespace {
+
+QString withslash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+
+std::unique_ptr<store::tableset>& commonset()
+{
+    static std::unique_ptr<store::tableset> s;
+    return s;
+}
+
+} // namespace
+
+parameter readparameter(const QString& text)
+{
+    parameter p;
+    if (text.startsWith(QLatin1String("FIRST"))) {
+        p.first = true;
+        return p;
+    }
+    p.special = text.trimmed().toUpper().startsWith(QLatin1String("SPECIAL"));
+    p.text = text;
+    return p;
+}
+
+QString programfolder(const QString& current, const QString& exefolder)
+{
+    const QString here = withslash(current);
+    const QString there = withslash(exefolder);
+    const auto hasprogram = [](const QString& folder) {
+        return QFileInfo(folder + QStringLiteral("ploomapp")).isFile();
+    };
+    return !hasprogram(here) && hasprogram(there) ? there : here;
+}
+
+QString datafolder(const parameter& p, const QString& zzlocal)
+{
+    if (!p.text.isEmpty() && QFileInfo(p.text).isDir())
+        return withslash(p.text);
+    return zzlocal + QStringLiteral("data/");
+}
+
+bool checkupdate()
+{
+    const QFileInfo f(globals::get().zzlocal + QStringLiteral("newcourse.dbf"));
+    return f.isFile() && f.lastModified().date() > globals::get().zs_update;
+}
+
+bool checkliveupdate() { return globals::get().zs_lastlive <= QDate::currentDate(); }
+
+bool checkstructures(store::tableset& s)
+{
+    errors::routine r("checkstructures");
+    const QString table = QStringLiteral("scorestat");
+    if (!s.valid() || !s.open(table, store::tableset::exclusive))
+        return false;
+    const bool ok = s.hasorder(table, QStringLiteral("date")) || s.createorder(table, QStringLiteral("date"));
+    s.close(table);
+    return ok;
+}
+
+bool rebuildflag(store::tableset& s)
+{
+    const QString table = QStringLiteral("control");
+    if (!s.valid())
+        return false;
+    const auto present =
+        s.scalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = ?"), {table});
+    if (!present || present->toInt() == 0)
+        return false;
+    const bool wasopen = s.isopen(table);
+    if (!wasopen && !s.open(table))
+        return false;
+    const auto rec = s.selectone(QStringLiteral("SELECT rebuild FROM control"));
+    if (!wasopen)
+        s.close(table);
+    return rec && rec->value(QStringLiteral("rebuild")).toBool();
+}
+
+bool startliveupdate()
+{
+    const QString program = globals::get().zzlocal + QStringLiteral("ploomupdate");
+    if (!QFileInfo(program).isFile())
+        return false;
+    QString why;
+    if (launch::start(program, {}, &why))
+        return true;
+    messages::exclamation(QStringLiteral("The update program %1 could not be started:\n%2").arg(program, why),
+                          QStringLiteral("Live Update"));
+    return false;
+}
+
+// The update question, the rebuild test and the live-update test (only the setup form on a first run).
+static outcome checks(bool first, store::tableset& common, const forms& f)
+{
+    if (first) {
+        call(f.setupfirst);
+        return outcome::run;
+    }
+    globals& g = globals::get();
+    if (checkupdate()) {
+        // A pending update also puts off the rebuild to a later start.
+        call(f.hidelogo);
+        if (messages::offer(QStringLiteral("New course data has been detected.\n\nWould you like to update?"),
+                            QStringLiteral("New Data Update")))
+            call(f.dataupdate);
+    } else if (rebuildflag(common)) {
+        call(f.rebuild);
+    }
+    if (checkliveupdate()) {
+        g.zs_lastlive = QDate::currentDate().addDays(60);
+        savesettings();
+        if (startliveupdate())
+            return outcome::end;
+    } else {
+        ++g.zs_runcount;
+        savesettings();
+    }
+    return outcome::run;
+}
+
+outcome run(bool first, const forms& f)
+{
+    globals& g = globals::get();
+    loadsettings();
+    // Constructed here, not through make_unique, so that an error report names this line.
+    commonset().reset(new store::tableset(g.z_data));
+    g.common = commonset().get();
+    checkstructures(*g.common);
+    return checks(first, *g.common, f);
+}
+
+void finish()
+{
+    globals::get().common = nullptr;
+    commonset().reset();
+}
+
+} // namespace startup

@@ -1,0 +1,314 @@
+// The main window: its menu bar, what each entry may do and when, the logo and the shut-down.
+#include "fixture.h"
+#include "globals.h"
+#include "launch.h"
+#include "mainwindow.h"
+#include "scripted.h"
+#include "workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A menu's entries as the user reads them: "-" for a separator, "&&" shown as "&".
+QStringList entries(const QList<QAction*>& actions)
+{
+    QStringList out;
+    for (const QAction* a : actions) {
+        QString t = a->isSeparator() ? QStringLiteral("-") : a->text();
+        out << t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    return out;
+}
+
+void touch(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+class tst_mainwindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void dressed();
+    void menus();
+    void firstseparatorshows();
+    void altkeys_data();
+    void altkeys();
+    void menulock();
+    void helpavailability_data();
+    void helpavailability();
+    void rulesofgolf();
+    void liveupdate_data();
+    void liveupdate();
+    void logo();
+    void formsnotlandeddonothing();
+    void postscorelocksmenu();
+    void exit();
+    void closingendsall();
+
+private:
+    QAction* action(const char* name) const { return m_w->findChild<QAction*>(QLatin1String(name)); }
+    QMenu* menu(const char* name) const { return m_w->findChild<QMenu*>(QLatin1String(name)); }
+    QString local(const QString& name) const { return globals::get().zzlocal + name; }
+
+    std::unique_ptr<QTemporaryDir> m_local;
+    std::unique_ptr<fixture::database> m_db;
+    std::unique_ptr<store::tableset> m_common;
+    std::unique_ptr<mainwindow> m_w;
+    QStringList m_started;
+};
+
+void tst_mainwindow::init()
+{
+    m_local = std::make_unique<QTemporaryDir>();
+    globals& g = globals::get();
+    g.reset();
+    g.zzlocal = m_local->path() + QLatin1Char('/');
+    m_db = std::make_unique<fixture::database>(fixture::database::shipped);
+    g.z_data = m_db->folder();
+    m_common = std::make_unique<store::tableset>(g.z_data);
+    g.common = m_common.get();
+    m_started.clear();
+    launch::setstarter([this](const QString& program, const QStringList& args, QString*) {
+        m_started << (QStringList{program} + args).join(QLatin1Char(' '));
+        return true;
+    });
+    m_w = std::make_unique<mainwindow>();
+}
+
+void tst_mainwindow::cleanup()
+{
+    m_w.reset();
+    globals::get().common = nullptr;
+    m_common.reset();
+    m_db.reset();
+    launch::setstarter({});
+}
+
+void tst_mainwindow::dressed()
+{
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Parloom Golf Tracking"));
+    QCOMPARE(m_w->size(), QSize(800, 600));
+    QVERIFY(!m_w->windowIcon().isNull());
+    QCOMPARE(workspace::area(), m_w->area());
+    // A modeless form opens inside the work area.
+    auto* form = new QWidget;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QVERIFY(workspace::show(form));
+    QCOMPARE(m_w->area()->subWindowList().size(), 1);
+    // The plain background is the green of the fairway.
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    m_w->area()->closeAllSubWindows();
+    const QImage shot = m_w->area()->grab().toImage();
+    QCOMPARE(shot.pixelColor(5, 5), QColor(0, 102, 0));
+    m_w->setbackgroundpicture(true);
+    QVERIFY(m_w->area()->grab().toImage().pixelColor(5, 5) != QColor(0, 102, 0));
+}
+
+void tst_mainwindow::menus()
+{
+    QCOMPARE(entries(m_w->menuBar()->actions()),
+             (QStringList{"File", "Golfers", "Courses", "PostScore", "Help"}));
+    QCOMPARE(entries(menu("file")->actions()),
+             (QStringList{"-", "Setup", "-", "Weather Forecast", "-", "Print Score Card", "Print Handicap Spread",
+                          "Report Card", "-", "Exit"}));
+    QCOMPARE(entries(menu("help")->actions()),
+             (QStringList{"About Parloom", "Live Update", "-", "Links", "-", "Rules of Golf",
+                          "USGA Rules of Golf Animations", "-", "Terminolgy & Calculations", "-",
+                          "Valdane Systems Splash"}));
+    QCOMPARE(entries(menu("links")->actions()), QStringList{"Local Courses"});
+}
+
+void tst_mainwindow::firstseparatorshows()
+{
+    QMenu* file = menu("file");
+    file->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    // It has room for its line clear of the menu's frame, above Setup.
+    const QRect separator = file->actionGeometry(file->actions().first());
+    QVERIFY(separator.height() >= 6);
+    QVERIFY(separator.bottom() < file->actionGeometry(action("setup")).top());
+    file->hide();
+}
+
+void tst_mainwindow::altkeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pad");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "file";
+    QTest::newRow("Alt+G") << int(Qt::Key_G) << "golfers";
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << "courses";
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << "postscore";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "help";
+}
+
+void tst_mainwindow::altkeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, pad);
+    fixture::scripted boxes;
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    // File and Help open their menus; the other pads act at once.
+    if (QMenu* opens = m_w->findChild<QMenu*>(pad)) {
+        QTest::keyClick(m_w.get(), Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(opens->isVisible());
+        opens->hide();
+        return;
+    }
+    QSignalSpy triggered(m_w->findChild<QAction*>(pad), &QAction::triggered);
+    QTest::keyClick(m_w.get(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(triggered.size(), 1);
+}
+
+void tst_mainwindow::menulock()
+{
+    QAction* pads[] = {action("golfers"), action("courses"), action("postscore")};
+    for (QAction* a : pads)
+        QVERIFY(a->isEnabled());
+    globals::get().setzlockmenu(true);
+    for (QAction* a : pads)
+        QVERIFY(!a->isEnabled());
+    QVERIFY(action("setup")->isEnabled());
+    globals::get().setzlockmenu(false);
+    for (QAction* a : pads)
+        QVERIFY(a->isEnabled());
+}
+
+void tst_mainwindow::helpavailability_data()
+{
+    QTest::addColumn<bool>("script");
+    QTest::addColumn<bool>("video");
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("strules.sh") << true << false;
+    QTest::newRow("video/") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void tst_mainwindow::helpavailability()
+{
+    QFETCH(bool, script);
+    QFETCH(bool, video);
+    // Added after the menu was built: counted when the menu opens.
+    if (script)
+        touch(local(QStringLiteral("strules.sh")));
+    if (video)
+        QDir().mkpath(globals::get().z_data + QStringLiteral("video"));
+    else
+        QDir().mkpath(local(QStringLiteral("video"))); // one in the program folder does not count
+    emit menu("help")->aboutToShow();
+    QCOMPARE(action("rulesofgolf")->isEnabled(), script);
+    QCOMPARE(action("animations")->isEnabled(), video);
+}
+
+void tst_mainwindow::rulesofgolf()
+{
+    touch(local(QStringLiteral("strules.sh")));
+    emit menu("help")->aboutToShow();
+    action("rulesofgolf")->trigger();
+    QCOMPARE(m_started, QStringList{QStringLiteral("/bin/sh ") + local(QStringLiteral("strules.sh"))});
+}
+
+void tst_mainwindow::liveupdate_data()
+{
+    QTest::addColumn<bool>("program");
+    QTest::newRow("update program there") << true;
+    QTest::newRow("no update program") << false;
+}
+
+void tst_mainwindow::liveupdate()
+{
+    QFETCH(bool, program);
+    if (program)
+        touch(local(QStringLiteral("ploomupdate")));
+    QSignalSpy leave(m_w.get(), &mainwindow::leave);
+    action("liveupdate")->trigger();
+    QCOMPARE(m_started, program ? QStringList{local(QStringLiteral("ploomupdate"))} : QStringList{});
+    QCOMPARE(leave.size(), program ? 1 : 0);
+}
+
+void tst_mainwindow::logo()
+{
+    QVERIFY(!m_w->logovisible());
+    action("splash")->trigger();
+    QVERIFY(m_w->logovisible());
+    const char* pads[] = {"golfers", "courses", "postscore"};
+    for (const char* pad : pads) {
+        action("splash")->trigger();
+        action(pad)->trigger();
+        QVERIFY2(!m_w->logovisible(), pad);
+    }
+    action("splash")->trigger();
+    workspace::setlogo(false); // as a form that opens over it
+    QVERIFY(!m_w->logovisible());
+}
+
+void tst_mainwindow::formsnotlandeddonothing()
+{
+    fixture::scripted boxes; // any box would fail the test
+    QSignalSpy leave(m_w.get(), &mainwindow::leave);
+    const char* names[] = {"setup",        "weatherforecast", "printscorecard", "printhandicapspread",
+                           "reportcard",   "golfers",         "courses",        "aboutparloom",
+                           "localcourses", "animations",      "terminology"};
+    for (const char* name : names) {
+        QVERIFY2(action(name), name);
+        action(name)->trigger();
+    }
+    QVERIFY(m_w->area()->subWindowList().isEmpty());
+    QCOMPARE(leave.size(), 0);
+}
+
+void tst_mainwindow::postscorelocksmenu()
+{
+    action("postscore")->trigger();
+    const auto subs = m_w->area()->subWindowList();
+    QCOMPARE(subs.size(), 1);
+    QCOMPARE(subs[0]->widget()->objectName(), QStringLiteral("postscore"));
+    // While the wizard is open the three pads cannot be chosen; once it closes they can again.
+    const char* pads[] = {"golfers", "courses", "postscore"};
+    for (const char* pad : pads)
+        QVERIFY2(!action(pad)->isEnabled(), pad);
+    subs[0]->close();
+    for (const char* pad : pads)
+        QVERIFY2(action(pad)->isEnabled(), pad);
+}
+
+void tst_mainwindow::exit()
+{
+    QSignalSpy leave(m_w.get(), &mainwindow::leave);
+    action("exit")->trigger();
+    QCOMPARE(leave.size(), 1);
+}
+
+void tst_mainwindow::closingendsall()
+{
+    m_w->show();
+    auto* form = new QWidget;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    workspace::show(form);
+    QWidget player; // a window of its own, as the video player is
+    player.show();
+    QSignalSpy leave(m_w.get(), &mainwindow::leave);
+    m_w->close();
+    QCOMPARE(leave.size(), 1);
+    QVERIFY(m_w->area()->subWindowList().isEmpty());
+    QVERIFY(!player.isVisible());
+}
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,106 @@
+// The real message boxes: icon, buttons and preset button by purpose; the captionless notice.
+#include "errors/messages.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using messages::answer;
+using messages::kind;
+
+Q_DECLARE_METATYPE(messages::kind)
+Q_DECLARE_METATYPE(messages::answer)
+
+class tst_messages : public QObject {
+    Q_OBJECT
+private slots:
+    void boxes_data();
+    void boxes();
+    void timednotice();
+    void noticeuntilkey();
+};
+
+void tst_messages::boxes_data()
+{
+    QTest::addColumn<messages::kind>("type");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<messages::answer>("result");
+    const int yesno = QMessageBox::Yes | QMessageBox::No;
+    QTest::newRow("information") << kind::information << int(QMessageBox::Information) << int(QMessageBox::Ok)
+                                 << int(QMessageBox::Ok) << int(QMessageBox::Ok) << answer::ok;
+    QTest::newRow("offer, Yes preset") << kind::offer << int(QMessageBox::Question) << yesno
+                                       << int(QMessageBox::Yes) << int(QMessageBox::Yes) << answer::yes;
+    QTest::newRow("confirm, No preset") << kind::confirm << int(QMessageBox::Question) << yesno
+                                        << int(QMessageBox::No) << int(QMessageBox::Yes) << answer::yes;
+    QTest::newRow("choice, No preset") << kind::choice << int(QMessageBox::Question)
+                                       << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                                       << int(QMessageBox::No) << int(QMessageBox::Cancel) << answer::cancel;
+    QTest::newRow("exclamation") << kind::exclamation << int(QMessageBox::Warning) << int(QMessageBox::Ok)
+                                 << int(QMessageBox::Ok) << int(QMessageBox::Ok) << answer::ok;
+    QTest::newRow("stop") << kind::stop << int(QMessageBox::Critical) << int(QMessageBox::Ok) << int(QMessageBox::Ok)
+                          << int(QMessageBox::Ok) << answer::ok;
+}
+
+void tst_messages::boxes()
+{
+    QFETCH(messages::kind, type);
+    QFETCH(int, icon);
+    QFETCH(int, buttons);
+    QFETCH(int, preset);
+    QFETCH(int, press);
+    QFETCH(messages::answer, result);
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(m);
+        looked = true;
+        QCOMPARE(int(m->icon()), icon);
+        QCOMPARE(int(m->standardButtons()), buttons);
+        // The button Enter presses.
+        const auto* def = qobject_cast<QPushButton*>(m->button(QMessageBox::StandardButton(preset)));
+        QVERIFY(def && def->isDefault());
+        QCOMPARE(m->windowTitle(), QStringLiteral("Delete"));
+        QCOMPARE(m->textFormat(), Qt::PlainText);
+        QCOMPARE(m->text(), QStringLiteral("<b>Name:</b> Pat"));
+        m->button(QMessageBox::StandardButton(press))->click();
+    });
+    QCOMPARE(messages::current().show({type, QStringLiteral("<b>Name:</b> Pat"), QStringLiteral("Delete")}), result);
+    QVERIFY(looked);
+}
+
+void tst_messages::timednotice()
+{
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        QVERIFY(w);
+        looked = true;
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(w->findChildren<QPushButton*>().isEmpty());
+        QCOMPARE(w->findChild<QLabel*>()->text(), QStringLiteral("Posted"));
+    });
+    QElapsedTimer t;
+    t.start();
+    messages::notice(QStringLiteral("Posted"), 300);
+    QVERIFY(looked);
+    QVERIFY(t.elapsed() >= 250);
+}
+
+void tst_messages::noticeuntilkey()
+{
+    QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Space); });
+    QElapsedTimer t;
+    t.start();
+    messages::notice(QStringLiteral("Tee already exists"));
+    QVERIFY(t.elapsed() < 5000);
+}
+
+QTEST_MAIN(tst_messages)
+#include "tst_messages.moc"

@@ -1,0 +1,205 @@
+// drawimages FOLDER: draws the program's pictures into FOLDER: the background picture
+// ballontee.jpg (a golf ball on a tee), the logo newlogo.jpg and the window icon roreve4.png.
+// Built with the tools but not run by the build; its outputs are kept in images/.
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QColor fairway(0, 102, 0);
+
+// A golf ball: shaded sphere with rows of dimples, lit from the upper left.
+void ball(QPainter& p, QPointF c, qreal r)
+{
+    QRadialGradient shade(c + QPointF(-r * 0.35, -r * 0.4), r * 1.5);
+    shade.setColorAt(0, QColor(255, 255, 255));
+    shade.setColorAt(0.55, QColor(236, 238, 236));
+    shade.setColorAt(1, QColor(150, 158, 152));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(c, r, r);
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(c, r * 0.97, r * 0.97);
+    p.setClipPath(clip);
+    const qreal step = r / 5.2;
+    for (int row = -6; row <= 6; ++row) {
+        const qreal y = c.y() + row * step;
+        const qreal half = std::sqrt(std::max<qreal>(0, r * r - (y - c.y()) * (y - c.y())));
+        for (int col = -7; col <= 7; ++col) {
+            const qreal x = c.x() + col * step + ((row & 1) ? step / 2 : 0);
+            if (std::abs(x - c.x()) > half)
+                continue;
+            // Dimples flatten towards the rim, as on a sphere.
+            const qreal dx = (x - c.x()) / r, dy = (y - c.y()) / r;
+            const qreal depth = std::sqrt(std::max<qreal>(0.05, 1 - dx * dx - dy * dy));
+            const qreal d = step * 0.36;
+            p.setBrush(QColor(120, 128, 122, int(70 * depth)));
+            p.drawEllipse(QPointF(x + d * 0.15, y + d * 0.15), d * (0.6 + 0.4 * depth), d * depth);
+        }
+    }
+    p.restore();
+}
+
+// A flag: its pole rising from foot, the pennant at the top.
+void flag(QPainter& p, QPointF foot, qreal height, qreal pennant, const QPen& pole)
+{
+    p.setPen(pole);
+    p.drawLine(foot, foot - QPointF(0, height));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 30, 30));
+    const QPointF top = foot + QPointF(pole.widthF() / 2, -height);
+    p.drawPolygon(QPolygonF{top, top + QPointF(pennant, pennant * 0.3), top + QPointF(0, pennant * 0.6)});
+}
+
+// A wooden tee standing on the ground line, its cup at top.
+void tee(QPainter& p, QPointF top, qreal height)
+{
+    QLinearGradient wood(top.x() - 20, 0, top.x() + 20, 0);
+    wood.setColorAt(0, QColor(150, 96, 40));
+    wood.setColorAt(0.4, QColor(222, 170, 100));
+    wood.setColorAt(1, QColor(130, 80, 30));
+    QPainterPath path;
+    path.moveTo(top + QPointF(-34, 0));
+    path.quadTo(top + QPointF(0, 16), top + QPointF(34, 0));
+    path.lineTo(top + QPointF(8, 22));
+    path.lineTo(top + QPointF(6, height));
+    path.lineTo(top + QPointF(0, height + 12));
+    path.lineTo(top + QPointF(-6, height));
+    path.lineTo(top + QPointF(-8, 22));
+    path.closeSubpath();
+    p.setPen(QPen(QColor(100, 60, 20), 1.2));
+    p.setBrush(wood);
+    p.drawPath(path);
+}
+
+QImage background()
+{
+    QImage img(800, 576, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 260);
+    sky.setColorAt(0, QColor(70, 130, 200));
+    sky.setColorAt(1, QColor(190, 220, 240));
+    p.fillRect(img.rect(), sky);
+    // Distant tree line and rolling fairway.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 80, 40));
+    QPainterPath trees;
+    trees.moveTo(0, 250);
+    for (int x = 0; x <= 800; x += 20)
+        trees.lineTo(x, 232 - 14 * std::sin(x / 37.0) - 8 * std::sin(x / 11.0));
+    trees.lineTo(800, 270);
+    trees.lineTo(0, 270);
+    p.drawPath(trees);
+    QLinearGradient grass(0, 250, 0, 576);
+    grass.setColorAt(0, QColor(60, 150, 60));
+    grass.setColorAt(1, fairway);
+    QPainterPath land;
+    land.moveTo(0, 262);
+    land.cubicTo(250, 240, 520, 275, 800, 252);
+    land.lineTo(800, 576);
+    land.lineTo(0, 576);
+    p.setBrush(grass);
+    p.drawPath(land);
+    // Mowing stripes.
+    for (int i = 0; i < 9; ++i) {
+        QPainterPath stripe;
+        const qreal x0 = 400 + (i - 4.5) * 40, x1 = 400 + (i - 4.5) * 260;
+        stripe.moveTo(x0, 262);
+        stripe.lineTo(x0 + 20, 262);
+        stripe.lineTo(x1 + 130, 576);
+        stripe.lineTo(x1, 576);
+        p.setBrush(QColor(255, 255, 255, i % 2 ? 14 : 0));
+        p.drawPath(stripe);
+    }
+    // A green with its flag in the distance.
+    p.setBrush(QColor(90, 180, 80));
+    p.drawEllipse(QPointF(170, 268), 70, 10);
+    flag(p, QPointF(178, 268), 62, 27, QPen(QColor(240, 240, 240), 2));
+    // The ball on its tee in the foreground, with its shadow on the grass.
+    p.setBrush(QColor(0, 40, 0, 90));
+    p.drawEllipse(QPointF(430, 520), 90, 14);
+    tee(p, QPointF(420, 404), 112);
+    ball(p, QPointF(420, 338), 72);
+    return img;
+}
+
+QImage logo()
+{
+    QImage img(480, 290, QImage::Format_RGB32);
+    img.fill(fairway);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF panel(6, 6, 468, 278);
+    QLinearGradient cream(0, 0, 0, 290);
+    cream.setColorAt(0, QColor(252, 248, 232));
+    cream.setColorAt(1, QColor(232, 224, 196));
+    p.setPen(QPen(QColor(196, 160, 60), 5));
+    p.setBrush(cream);
+    p.drawRoundedRect(panel, 18, 18);
+    // Flag, hole and ball.
+    flag(p, QPointF(70, 150), 110, 50, QPen(QColor(60, 60, 60), 3));
+    p.setBrush(fairway);
+    p.drawEllipse(QPointF(76, 156), 46, 10);
+    p.setBrush(QColor(30, 30, 30));
+    p.drawEllipse(QPointF(70, 154), 9, 4);
+    ball(p, QPointF(104, 140), 13);
+    QFont big(QStringLiteral("DejaVu Serif"), 48, QFont::Bold);
+    p.setFont(big);
+    p.setPen(fairway);
+    p.drawText(QRectF(140, 46, 330, 90), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Parloom"));
+    QFont small(QStringLiteral("DejaVu Sans"), 24);
+    small.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    p.setFont(small);
+    p.setPen(QColor(70, 70, 50));
+    p.drawText(QRectF(144, 128, 330, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Golf Tracking"));
+    p.setPen(QPen(QColor(196, 160, 60), 2));
+    p.drawLine(QPointF(40, 196), QPointF(440, 196));
+    QFont line(QStringLiteral("DejaVu Sans"), 13, QFont::Normal, true);
+    p.setFont(line);
+    p.setPen(QColor(70, 70, 50));
+    p.drawText(QRectF(20, 206, 440, 60), Qt::AlignCenter,
+               QStringLiteral("Your rounds, your handicap, your game"));
+    return img;
+}
+
+QImage icon()
+{
+    QImage img(64, 64, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 60, 0), 2));
+    p.setBrush(fairway);
+    p.drawEllipse(QPointF(32, 32), 30, 30);
+    flag(p, QPointF(26, 48), 36, 19, QPen(QColor(240, 240, 240), 2.5));
+    ball(p, QPointF(40, 44), 8);
+    return img;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drawimages FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    const bool ok = background().save(folder + QStringLiteral("ballontee.jpg"), "JPG", 90) &&
+                    logo().save(folder + QStringLiteral("newlogo.jpg"), "JPG", 92) &&
+                    icon().save(folder + QStringLiteral("roreve4.png"), "PNG");
+    if (!ok)
+        std::fprintf(stderr, "drawimages: could not write the pictures to %s\n", argv[1]);
+    return ok ? 0 : 1;
+}
