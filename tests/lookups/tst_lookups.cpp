@@ -3,6 +3,8 @@
 #include "scripted.h"
 
 #include "app/globals.h"
+#include "app/internetstate.h"
+#include "app/settings.h"
 #include "app/workspace.h"
 #include "forms/golfers/lookupdata.h"
 #include "forms/courses/courselookup.h"
@@ -90,6 +92,7 @@ private slots:
     {
         workspace::setarea(nullptr);
         platform::setwebhook({});
+        setinternetstate({});
         m_data.finish();
     }
 
@@ -265,6 +268,8 @@ void tst_lookups::deletegolfer()
         fixture::put(*m_data.set, "plrcourse", {{"player", p}, {"course", "000101"}});
     }
     globals::get().zs_defplyr = QStringLiteral("000001");
+    globals::get().zzlocal = m_data.db->folder();
+    const QString settings = m_data.db->path("ploom.mem");
     fixture::scripted boxes;
     boxes.answer(yes ? messages::answer::yes : messages::answer::no);
     auto* form = new playerlookup;
@@ -285,7 +290,15 @@ void tst_lookups::deletegolfer()
         QVERIFY(m_data.set->scalar(sql, {other})->toInt() > 0);
     }
     QCOMPARE(m_data.set->scalar("SELECT rebuild FROM control")->toInt(), yes ? 1 : 0);
-    QCOMPARE(globals::get().zs_defplyr, yes && id == "000001" ? QString() : QStringLiteral("000001"));
+    // Deleting the default golfer clears it and saves the settings; any other leaves the file alone.
+    const bool cleared = yes && id == "000001";
+    QCOMPARE(globals::get().zs_defplyr, cleared ? QString() : QStringLiteral("000001"));
+    QCOMPARE(QFile::exists(settings), cleared);
+    if (cleared) {
+        globals::get().zs_defplyr = QStringLiteral("000009");
+        QVERIFY(loadsettings());
+        QCOMPARE(globals::get().zs_defplyr, QString());
+    }
     QCOMPARE(form->currentrow().value("player").toString(), then);
     QVERIFY(child(form, "EMPLOOKGRID")->hasFocus());
 }
@@ -390,12 +403,14 @@ void tst_lookups::courseopening_data()
     QTest::addColumn<QString>("look");
     QTest::addColumn<QString>("city");
     QTest::addColumn<QString>("current");
-    QTest::newRow("city") << "CITY" << "springfield" << "000102";
-    QTest::newRow("city after every key") << "CITY" << "ZZTOP" << "000104";
-    QTest::newRow("miles from one") << "MILES" << "" << "000102";
-    QTest::newRow("zip") << "ZIP" << "" << "000104";
-    QTest::newRow("name") << "NAME" << "" << "000102";
-    QTest::newRow("phone stays on the first by name") << "PHONE" << "" << "000102";
+    QTest::addColumn<bool>("runmiles"); // distances read once
+    QTest::addColumn<bool>("online");
+    QTest::newRow("city") << "CITY" << "springfield" << "000102" << true << true;
+    QTest::newRow("city after every key") << "CITY" << "ZZTOP" << "000104" << true << true;
+    QTest::newRow("miles from one") << "MILES" << "" << "000102" << true << true;
+    QTest::newRow("zip, offline") << "ZIP" << "" << "000104" << false << false;
+    QTest::newRow("name, reminder") << "NAME" << "" << "000102" << false << true;
+    QTest::newRow("phone stays on the first by name") << "PHONE" << "" << "000102" << true << true;
 }
 
 void tst_lookups::courseopening()
@@ -403,19 +418,23 @@ void tst_lookups::courseopening()
     QFETCH(QString, look);
     QFETCH(QString, city);
     QFETCH(QString, current);
+    QFETCH(bool, runmiles);
+    QFETCH(bool, online);
     courses();
     globals& g = globals::get();
     g.zs_crslook = look;
     g.zs_city = city;
     g.zs_zip = QStringLiteral("60099");
-    g.zs_runmiles = look != QLatin1String("NAME"); // the reminder once
+    g.zs_runmiles = runmiles;
+    setinternetstate([online] { return online ? 1 : 0; });
     fixture::scripted boxes;
     auto* form = new courselookup;
     show(form);
     QCOMPARE(child<QComboBox>(form, "sequence")->currentText(), look);
     QCOMPARE(form->currentrow().value("course").toString(), current);
-    QTRY_COMPARE(boxes.shown.size(), g.zs_runmiles ? 0 : 1);
-    if (!g.zs_runmiles)
+    const bool reminder = !runmiles && online;
+    QTRY_COMPARE(boxes.shown.size(), reminder ? 1 : 0);
+    if (reminder)
         QCOMPARE(boxes.shown[0].text, QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
 }
 

@@ -3,6 +3,7 @@
 #include "weblinks.h"
 
 #include "app/globals.h"
+#include "app/internetstate.h"
 #include "install.h"
 #include "app/workspace.h"
 #include "errors/messages.h"
@@ -32,9 +33,6 @@ std::vector<rowmodel::column> coursecolumns()
         {QStringLiteral("Hls"), QStringLiteral("holes"), QStringLiteral("holes"), number(0), false, 40, true},
     };
 }
-
-// Whether the computer is online, for the driving-distance reminder.
-bool online() { return true; }
 
 const QStringList& coursetables()
 {
@@ -96,7 +94,7 @@ courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("coursei
             setcurrent(model()->recnoat(model()->rowCount() - 1));
     }
     currentchanged();
-    if (!g0.zs_runmiles && online())
+    if (!g0.zs_runmiles && internetstate() != 0)
         QTimer::singleShot(0, this, [] {
             messages::notice(QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
         });

@@ -2,6 +2,7 @@
 #include "lookupdata.h"
 
 #include "app/globals.h"
+#include "app/settings.h"
 #include "errors/messages.h"
 #include "forms/posting/postscore.h"
 
@@ -128,8 +129,10 @@ void playerlookup::deletegolfer()
         return;
     }
     if (removecurrent(roundtables(), [&] { return store::deleteplayer(m_set, id); }) &&
-        globals::get().zs_defplyr.trimmed() == id.trimmed())
+        globals::get().zs_defplyr.trimmed() == id.trimmed()) {
         globals::get().zs_defplyr.clear();
+        savesettings();
+    }
 }
 
 void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
