@@ -29,6 +29,15 @@ inline void show(QWidget* form)
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
+// The visible window of a form class, null when none is open.
+template <class T> T* opened()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
 // The global values at their defaults (no driving-distance reminder), an empty database in the
 // data folder, and a set of tables to look into it.
 struct data {

@@ -23,14 +23,6 @@ using namespace formtest;
 
 namespace {
 
-template <class T> T* opened()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
-            return f;
-    return nullptr;
-}
-
 // Answers the text prompt from a queue, recording each prompt.
 struct prompts {
     QStringList asked;

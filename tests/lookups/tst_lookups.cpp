@@ -9,6 +9,7 @@
 #include "forms/golfers/lookupdata.h"
 #include "forms/courses/courselookup.h"
 #include "forms/golfers/playerlookup.h"
+#include "forms/golfers/pmaintenance.h"
 #include "install.h"
 #include "platform/web.h"
 
@@ -107,6 +108,8 @@ private slots:
     void emptylist();
     void reactivation();
     void postscore();
+    void golferform_data();
+    void golferform();
     void courseopening_data();
     void courseopening();
     void courseorders();
@@ -230,6 +233,11 @@ void tst_lookups::addgolfer()
     }
     QVERIFY(boxes.shown.isEmpty());
     const row r = m_data.set->selectone("SELECT * FROM player WHERE player = ?", {made}).value();
+    // The golfer form opens on the new golfer, as a new one.
+    auto* golferform = opened<pmaintenance>();
+    QVERIFY(golferform);
+    QCOMPARE(golferform->mode(), QStringLiteral("N"));
+    delete golferform;
     QCOMPARE(r.value("gender").toInt(), 1);
     QCOMPARE(r.value("startphi").toDouble(), 20.0);
     QCOMPARE(r.value("useesc").toInt(), 1);
@@ -396,6 +404,34 @@ void tst_lookups::postscore()
     QVERIFY(wizard);
     // The wizard starts on the lookup's golfer, not on the default one.
     QCOMPARE(child<QComboBox>(wizard, "golfer")->currentText(), QStringLiteral("John"));
+}
+
+void tst_lookups::golferform_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("Edit Golfer") << "edit" << "E";
+    QTest::newRow("letter E") << "E" << "E";
+    QTest::newRow("View Performance") << "performance" << "P";
+}
+
+void tst_lookups::golferform()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, mode);
+    golfers();
+    fixture::scripted boxes;
+    auto* form = new playerlookup;
+    show(form);
+    search(form, "BOB");
+    if (how == QLatin1String("E"))
+        QTest::keyClick(child(form, "EMPLOOKGRID"), Qt::Key_E);
+    else
+        click(form, qPrintable(how));
+    auto* golfer = opened<pmaintenance>();
+    QVERIFY(golfer);
+    QCOMPARE(golfer->mode(), mode);
+    QCOMPARE(golfer->windowTitle(), QStringLiteral("Bob Small"));
 }
 
 void tst_lookups::courseopening_data()

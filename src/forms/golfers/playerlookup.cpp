@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/settings.h"
 #include "errors/messages.h"
+#include "forms/golfers/pmaintenance.h"
 #include "forms/posting/postscore.h"
 
 #include <QGridLayout>
@@ -135,11 +136,11 @@ void playerlookup::deletegolfer()
     }
 }
 
+void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode); }
 void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
 
-// Not built yet: the golfer form, the trends window, the statistics, the putting statistics, the
-// hole analysis and the score card. Each is opened here once it lands.
-void playerlookup::openpmaintenance(qint64, const QString&) {}
+// Not built yet: the trends window, the statistics, the putting statistics, the hole analysis
+// and the score card. Each is opened here once it lands.
 void playerlookup::openlinearset(qint64, const QString&) {}
 void playerlookup::openstatistics(const QString&) {}
 void playerlookup::opengraphmisc(const QString&, const QString&) {}
