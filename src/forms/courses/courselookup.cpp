@@ -86,13 +86,8 @@ courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("coursei
         key = 1.0;
     else if (look == QLatin1String("zip"))
         key = g0.zs_zip.trimmed();
-    if (key.isValid()) {
-        const qint64 r = m_set.seek(QStringLiteral("courseinfo"), order(), key);
-        if (r > 0)
-            setcurrent(r);
-        else if (r == 0)
-            setcurrent(model()->recnoat(model()->rowCount() - 1));
-    }
+    if (key.isValid())
+        seekcurrent(key);
     currentchanged();
     if (!g0.zs_runmiles && internetstate() != 0)
         QTimer::singleShot(0, this, [] {

@@ -199,18 +199,22 @@ void lookupform::finishsearch()
         return;
     m_searching = false;
     m_searcharea->hide();
-    bool found = false;
-    const qint64 r = m_set.seek(m_table, m_order, lookup::searchkey(m_table, m_order, m_search->text()), &found);
     refresh();
-    // A text that sorts after every key leaves the list on its last row.
-    if (r > 0)
-        setcurrent(r);
-    else if (r == 0)
-        setcurrent(m_model->recnoat(m_model->rowCount() - 1));
+    seekcurrent(lookup::searchkey(m_table, m_order, m_search->text()));
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(m_model->rowof(m_current), 0));
     m_grid->setFocus();
     allowescape = true;
+}
+
+void lookupform::seekcurrent(const QVariant& key)
+{
+    const qint64 r = m_set.seek(m_table, m_order, key);
+    // A key that sorts after every key of the order leaves the list on its last row.
+    if (r > 0)
+        setcurrent(r);
+    else if (r == 0)
+        setcurrent(m_model->recnoat(m_model->rowCount() - 1));
 }
 
 void lookupform::top()

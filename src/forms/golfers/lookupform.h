@@ -45,6 +45,8 @@ public slots:
     void top();
     void bottom();
     void setcurrent(qint64 recno);
+    // The nearest record at or after key in the current order becomes current.
+    void seekcurrent(const QVariant& key);
 
 protected:
     lookupform(const QString& table, std::vector<rowmodel::column> columns, QWidget* parent);
