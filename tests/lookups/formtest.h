@@ -38,8 +38,8 @@ template <class T> T* opened()
     return nullptr;
 }
 
-// The global values at their defaults (no driving-distance reminder), an empty database in the
-// data folder, and a set of tables to look into it.
+// The global values at their defaults (no driving-distance reminder), an empty database in a
+// folder that serves as data and program folder, and a set of tables to look into it.
 struct data {
     std::unique_ptr<fixture::database> db;
     std::unique_ptr<store::tableset> set;
@@ -50,6 +50,7 @@ struct data {
         globals::get().zs_runmiles = true;
         db = std::make_unique<fixture::database>();
         globals::get().z_data = db->folder();
+        globals::get().zzlocal = db->folder(); // work tables and the settings file go there too
         set = std::make_unique<store::tableset>(db->folder());
     }
     // Every window goes before the database does.

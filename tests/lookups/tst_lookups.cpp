@@ -276,7 +276,6 @@ void tst_lookups::deletegolfer()
         fixture::put(*m_data.set, "plrcourse", {{"player", p}, {"course", "000101"}});
     }
     globals::get().zs_defplyr = QStringLiteral("000001");
-    globals::get().zzlocal = m_data.db->folder();
     const QString settings = m_data.db->path("ploom.mem");
     fixture::scripted boxes;
     boxes.answer(yes ? messages::answer::yes : messages::answer::no);
