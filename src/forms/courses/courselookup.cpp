@@ -1,0 +1,166 @@
+#include "courselookup.h"
+#include "coursemaintenance.h"
+#include "weblinks.h"
+
+#include "app/globals.h"
+#include "app/internetstate.h"
+#include "install.h"
+#include "app/workspace.h"
+#include "errors/messages.h"
+#include "forms/golfers/lookupdata.h"
+#include "platform/web.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+
+std::vector<rowmodel::column> coursecolumns()
+{
+    auto number = [](int places) { return [places](const QVariant& v) { return QString::number(v.toDouble(), 'f', places); }; };
+    return {
+        {QStringLiteral("Id"), QStringLiteral("course"), QStringLiteral("course"), {}, false, 56},
+        {QStringLiteral("Course Name"), QStringLiteral("name"), QStringLiteral("name"), {}, false, 240},
+        {QStringLiteral("Phone"), QStringLiteral("phone"), QStringLiteral("phone"),
+         [](const QVariant& v) { return lookup::showphone(v.toString()); }, false, 120},
+        {QStringLiteral("Miles"), QStringLiteral("miles"), QStringLiteral("miles"), number(1), false, 60, true},
+        {QStringLiteral("City"), QStringLiteral("city"), QStringLiteral("city"), {}, false, 110},
+        {QStringLiteral("St"), QStringLiteral("state"), QStringLiteral("state"), {}, false, 30},
+        {QStringLiteral("Zip"), QStringLiteral("zip"), QStringLiteral("zip"), {}, false, 60},
+        {QStringLiteral("Hls"), QStringLiteral("holes"), QStringLiteral("holes"), number(0), false, 40, true},
+    };
+}
+
+const QStringList& coursetables()
+{
+    static const QStringList t{QStringLiteral("plrcourse"), QStringLiteral("course"), QStringLiteral("tees")};
+    return t;
+}
+
+} // namespace
+
+courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("courseinfo"), coursecolumns(), parent)
+{
+    setWindowTitle(QStringLiteral("Course Lookup"));
+    setheaderorders(true);
+
+    m_website = button(QString(), QStringLiteral("website"), [this] { visitwebsite(); });
+    m_website->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    m_website->setToolTip(QStringLiteral("Visit Course Website"));
+    m_website->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_website, &QWidget::customContextMenuRequested, this, [this] { drivingdirections(true); });
+    QPushButton* directions = button(QStringLiteral("Driving Directions"), QStringLiteral("directions"),
+                                     [this] { drivingdirections(); });
+    directions->setToolTip(QStringLiteral("Get driving directions from your location"));
+    m_delete = button(QStringLiteral("&Delete"), QStringLiteral("delete"), [this] { deletecourse(); });
+
+    QGridLayout* g = buttons();
+    g->addWidget(button(QStringLiteral("&Add Course"), QStringLiteral("add"), [this] { addcourse(); }), 0, 0);
+    g->addWidget(button(QStringLiteral("&Edit Course"), QStringLiteral("edit"), [this] { editcourse(); }), 0, 1);
+    g->addWidget(m_delete, 0, 2);
+    g->addWidget(button(QStringLiteral("&Goto"), QStringLiteral("goto"), [this] { gotosearch(); }), 0, 3);
+    g->addWidget(button(QStringLiteral("&Top"), QStringLiteral("top"), [this] { top(); }), 0, 4);
+    g->addWidget(m_website, 1, 0);
+    g->addWidget(directions, 1, 1);
+    g->addWidget(button(QStringLiteral("&Bottom"), QStringLiteral("bottom"), [this] { bottom(); }), 1, 4);
+    g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { close(); }), 1, 5);
+
+    m_set.open(QStringLiteral("control"));
+    m_set.open(QStringLiteral("courseinfo"));
+    m_set.setnearest(true);
+    // At the first course by name; then the order the settings name, searched for the user's
+    // own place where that order has one.
+    setorder(QStringLiteral("name"));
+    setcurrent(model()->recnoat(0));
+    globals& g0 = globals::get();
+    const QString look = g0.zs_crslook.trimmed().toLower();
+    if (lookup::ordernames(QStringLiteral("courseinfo")).contains(look.toUpper()))
+        setorder(look);
+    QVariant key;
+    if (look == QLatin1String("city"))
+        key = g0.zs_city.trimmed().toUpper();
+    else if (look == QLatin1String("miles"))
+        key = 1.0;
+    else if (look == QLatin1String("zip"))
+        key = g0.zs_zip.trimmed();
+    if (key.isValid())
+        seekcurrent(key);
+    currentchanged();
+    if (!g0.zs_runmiles && internetstate() != 0)
+        QTimer::singleShot(0, this, [] {
+            messages::notice(QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
+        });
+    resize(760, 440);
+}
+
+bool courselookup::isbase(const store::row& r) const
+{
+    return r.value(QStringLiteral("plbase")).toString().trimmed() == QLatin1String("PL") && !globals::get().mz_special;
+}
+
+void courselookup::currentchanged()
+{
+    const store::row r = currentrow();
+    m_website->setEnabled(!r.value(QStringLiteral("website")).toString().trimmed().isEmpty());
+    m_delete->setEnabled(!r.isEmpty() && !isbase(r));
+}
+
+void courselookup::opencoursemaintenance(qint64 recno, const QString& mode)
+{
+    workspace::show(new coursemaintenance(recno, mode));
+}
+
+void courselookup::addcourse()
+{
+    addnew(store::idkind::course, QStringLiteral("Course Id already in use"),
+           [this](qint64 recno) { opencoursemaintenance(recno, QStringLiteral("N")); });
+}
+
+void courselookup::editcourse()
+{
+    if (current() > 0)
+        opencoursemaintenance(current(), QStringLiteral("E"));
+}
+
+void courselookup::deletecourse()
+{
+    const store::row r = currentrow();
+    if (r.isEmpty() || isbase(r))
+        return;
+    if (!messages::confirm(QStringLiteral("Delete this course now?"),
+                           QStringLiteral("Course Name: ") + r.value(QStringLiteral("name")).toString().trimmed())) {
+        m_grid->setFocus();
+        return;
+    }
+    removecurrent(coursetables(), [&] { return store::deletecourse(m_set, r.value(QStringLiteral("course")).toString()); });
+}
+
+void courselookup::visitwebsite()
+{
+    const store::row r = currentrow();
+    const QString text = r.value(QStringLiteral("website")).toString().trimmed();
+    if (text.isEmpty())
+        return;
+    const auto url = weblinks::website(text);
+    if (!url || !platform::openweb(*url))
+        messages::information(QStringLiteral("The web site \"%1\" is not an http or https address.").arg(text),
+                              QStringLiteral("Visit Course Website"));
+}
+
+void courselookup::drivingdirections(bool fixedorigin)
+{
+    const store::row r = currentrow();
+    if (r.isEmpty())
+        return;
+    const globals& g = globals::get();
+    const weblinks::origin from = fixedorigin ? weblinks::origin{QStringLiteral(PLOOM_DEFAULT_CITY),
+                                                                 QStringLiteral(PLOOM_DEFAULT_STATE),
+                                                                 QStringLiteral(PLOOM_DEFAULT_ZIP)}
+                                              : weblinks::origin{g.zs_city, g.zs_state, g.zs_zip};
+    platform::openweb(weblinks::directions(QStringLiteral(PLOOM_MAP_HOST), from, r));
+    refresh();
+    m_grid->setFocus();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// courselookup, "Course Lookup": the list of courses; opens course maintenance, a course's web
+// site and driving directions from the user's location.
+#include "forms/golfers/lookupform.h"
+
+class QPushButton;
+
+class courselookup : public lookupform {
+    Q_OBJECT
+public:
+    explicit courselookup(QWidget* parent = nullptr);
+
+public slots:
+    void addcourse();
+    void editcourse();
+    void deletecourse();
+    void visitwebsite();
+    // Directions to the current course: from the user's location, or from the installation's
+    // fixed origin (a right click on the web-site button).
+    void drivingdirections(bool fixedorigin = false);
+
+protected:
+    void add() override { addcourse(); }
+    void edit() override { editcourse(); }
+    void currentchanged() override;
+
+private:
+    void opencoursemaintenance(qint64 recno, const QString& mode);
+    bool isbase(const store::row& r) const;
+
+    QPushButton* m_website = nullptr;
+    QPushButton* m_delete = nullptr;
+};

@@ -1,0 +1,149 @@
+#include "teemaintenance.h"
+
+#include "app/globals.h"
+#include "errors/messages.h"
+#include "widgets/coursehole.h"
+#include "widgets/maskvalidator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Where things stand: hole panels in two rows of nine, the row labels left of them.
+constexpr int holeleft = 80, holestep = coursehole::width + 2, frontrow = 116, backrow = 226;
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width = 66)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(left, top, width, coursehole::rowheight);
+    return l;
+}
+
+} // namespace
+
+teemaintenance::teemaintenance(const QString& lmode, const QString& course, const QString& color,
+                               const QString& coursename, const QString& lcfig, QWidget* parent)
+    : QWidget(parent), mode(lmode.toUpper()), cfig(store::pad(lcfig, 20)), m_set(globals::get().z_data),
+      m_key{store::pad(course, 6), cfig, store::pad(color, 10)}
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_set.open(QStringLiteral("courseinfo"));
+    m_set.open(QStringLiteral("tees"));
+    m_set.open(QStringLiteral("course"));
+    const auto info = m_set.selectone(QStringLiteral("SELECT plbase FROM courseinfo WHERE course = ?"), {m_key.course});
+    m_viewonly = info && info->value(QStringLiteral("plbase")).toString().trimmed() == QLatin1String("PL") &&
+                 !globals::get().mz_special;
+    setWindowTitle(m_viewonly ? QStringLiteral("Tee Maintenance (View only)") : QStringLiteral("Tee Maintenance"));
+
+    label(this, QStringLiteral("Course"), 10, 10, 60);
+    box(QStringLiteral("coursename"), coursename, 260, true)->move(70, 10);
+    label(this, QStringLiteral("Tee"), 345, 10, 30);
+    QLineEdit* tee = box(QStringLiteral("color"), QString(), 100, true);
+    maskvalidator::apply(tee, QString(10, QLatin1Char('!')));
+    tee->setText(m_key.color.trimmed());
+    tee->move(375, 10);
+    if (!cfig.trimmed().isEmpty()) {
+        label(this, QStringLiteral("Config."), 490, 10, 50);
+        box(QStringLiteral("cfigname"), cfig.trimmed(), 170, true)->move(540, 10);
+    }
+
+    for (int h = 1; h <= 18; ++h) {
+        const bool back = h > 9;
+        auto* p = new coursehole(this, holeleft + ((h - 1) % 9) * holestep, back ? backrow : frontrow, h);
+        p->setObjectName(QStringLiteral("hole%1").arg(h));
+        m_holes[size_t(h - 1)] = p;
+    }
+
+    m_tee = teedata::readtee(m_set, m_key);
+
+    // Ratings and slopes.
+    label(this, QStringLiteral("Rating"), 70, 42, 60);
+    label(this, QStringLiteral("Slope"), 140, 42, 60);
+    label(this, QStringLiteral("Men"), 10, 64, 60);
+    label(this, QStringLiteral("Women"), 10, 88, 60);
+    auto number = [this](const QString& name, const QString& mask, const QString& text, int left, int top) {
+        QLineEdit* b = box(name, QString(), 60, false);
+        maskvalidator::apply(b, mask);
+        b->setText(text);
+        b->move(left, top);
+        b->setEnabled(!m_viewonly);
+        return b;
+    };
+    m_rating = number(QStringLiteral("rating"), QStringLiteral("99.9"), QString::number(m_tee.rating, 'f', 1), 70, 64);
+    m_slope = number(QStringLiteral("slope"), QStringLiteral("999"), QString::number(m_tee.slope), 140, 64);
+    m_wrating = number(QStringLiteral("wrating"), QStringLiteral("99.9"), QString::number(m_tee.wrating, 'f', 1), 70, 88);
+    m_wslope = number(QStringLiteral("wslope"), QStringLiteral("999"), QString::number(m_tee.wslope), 140, 88);
+
+    const int yardsy = coursehole::rowtop(0), pary = coursehole::rowtop(1), handy = coursehole::rowtop(2);
+    for (int row : {frontrow, backrow}) {
+        label(this, QStringLiteral("Yards"), 10, row + yardsy);
+        label(this, QStringLiteral("Par"), 10, row + pary);
+        label(this, QStringLiteral("Handicap"), 10, row + handy);
+    }
+    for (size_t h = 0; h < 18; ++h) {
+        m_holes[h]->par->setstored(m_tee.par[h]);
+        m_holes[h]->yards->setstored(m_tee.yards[h]);
+        m_holes[h]->hand->setstored(m_tee.cap[h]);
+        m_holes[h]->setEnabled(!m_viewonly);
+    }
+
+    // The sums as read; they do not follow later edits.
+    const int sumleft = holeleft + 9 * holestep + 4;
+    auto sums = [&](const QString& caption, const QString& name, int first, int last, int left, int row) {
+        label(this, caption, left, row, 50)->setAlignment(Qt::AlignCenter);
+        box(name + QStringLiteral("yards"), QString::number(teedata::holesum(m_tee.yards, first, last)), 50, true)
+            ->move(left, row + yardsy);
+        box(name + QStringLiteral("par"), QString::number(teedata::holesum(m_tee.par, first, last)), 50, true)
+            ->move(left, row + pary);
+    };
+    sums(QStringLiteral("Out"), QStringLiteral("out"), 1, 9, sumleft, frontrow);
+    sums(QStringLiteral("In"), QStringLiteral("in"), 10, 18, sumleft, backrow);
+    sums(QStringLiteral("Total"), QStringLiteral("total"), 1, 18, sumleft + 56, backrow);
+
+    m_save = new QPushButton(QStringLiteral("Save"), this);
+    m_save->setObjectName(QStringLiteral("save"));
+    m_save->setGeometry(sumleft - 70, backrow + 124, 70, 26);
+    m_save->setEnabled(!m_viewonly);
+    connect(m_save, &QPushButton::clicked, this, &teemaintenance::save);
+    auto* exitbutton = new QPushButton(QStringLiteral("Exit"), this);
+    exitbutton->setObjectName(QStringLiteral("exit"));
+    exitbutton->setGeometry(sumleft + 6, backrow + 124, 70, 26);
+    connect(exitbutton, &QPushButton::clicked, this, &teemaintenance::exitform);
+
+    setFixedSize(sumleft + 116, backrow + 160);
+}
+
+QLineEdit* teemaintenance::box(const QString& name, const QString& text, int width, bool readonly)
+{
+    auto* b = new QLineEdit(text, this);
+    b->setObjectName(name);
+    b->setReadOnly(readonly);
+    if (readonly)
+        b->setFocusPolicy(Qt::NoFocus);
+    b->resize(width, 22);
+    return b;
+}
+
+void teemaintenance::save()
+{
+    if (m_viewonly)
+        return;
+    m_tee.rating = m_rating->text().trimmed().toDouble();
+    m_tee.slope = m_slope->text().trimmed().toInt();
+    m_tee.wrating = m_wrating->text().trimmed().toDouble();
+    m_tee.wslope = m_wslope->text().trimmed().toInt();
+    for (size_t h = 0; h < 18; ++h) {
+        m_tee.par[h] = m_holes[h]->par->value();
+        m_tee.yards[h] = m_holes[h]->yards->value();
+        m_tee.cap[h] = m_holes[h]->hand->value();
+    }
+    if (!teedata::savetee(m_set, m_tee))
+        return;
+    messages::notice(QStringLiteral("Save Complete"), 500);
+    close();
+}
+
+void teemaintenance::exitform() { close(); }

@@ -1,0 +1,41 @@
+#pragma once
+// teemaintenance, "Tee Maintenance": one tee's ratings and slopes and its 18 holes. Unlike the
+// course form it stores only on "Save".
+#include "teedata.h"
+
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class coursehole;
+
+class teemaintenance : public QWidget {
+    Q_OBJECT
+public:
+    // The tee is named by course id, configuration (20 blanks for none) and colour.
+    teemaintenance(const QString& mode, const QString& course, const QString& color, const QString& coursename,
+                   const QString& cfig, QWidget* parent = nullptr);
+
+    const QString mode;
+    const QString cfig;
+    bool viewonly() const { return m_viewonly; }
+
+public slots:
+    void save();
+    void exitform();
+
+private:
+    QLineEdit* box(const QString& name, const QString& text, int width, bool readonly);
+
+    store::tableset m_set;
+    teedata::teekey m_key;
+    teedata::tee m_tee;
+    bool m_viewonly = false;
+    QLineEdit* m_rating = nullptr;
+    QLineEdit* m_slope = nullptr;
+    QLineEdit* m_wrating = nullptr;
+    QLineEdit* m_wslope = nullptr;
+    std::array<coursehole*, 18> m_holes{};
+    QPushButton* m_save = nullptr;
+};

@@ -1,0 +1,48 @@
+#include "weblinks.h"
+
+namespace weblinks {
+
+namespace {
+
+QByteArray part(const QString& v) { return QUrl::toPercentEncoding(v.trimmed()); }
+
+// The address line: its words encoded one by one, every blank written "+".
+QByteArray addressline(const QString& v)
+{
+    QByteArrayList words;
+    for (const QString& w : v.trimmed().split(QLatin1Char(' ')))
+        words << QUrl::toPercentEncoding(w);
+    return words.join('+');
+}
+
+QByteArray place(const QString& city, const QString& state, const QString& zip)
+{
+    return part(city) + "%2C+" + part(state) + '+' + part(zip);
+}
+
+} // namespace
+
+QUrl directions(const QString& host, const origin& from, const store::row& course)
+{
+    auto field = [&](const char* name) { return course.value(QString::fromLatin1(name)).toString(); };
+    QByteArray url = host.trimmed().toUtf8();
+    while (url.endsWith('/'))
+        url.chop(1);
+    url += "/dd_result.php?q1=" + place(from.city, from.state, from.zip) + "&q2=" + addressline(field("addr1")) +
+           "%2C+" + part(field("city")) + '+' + part(field("state")) + '+' + part(field("zip")) + "&q3=&q4=&q5=";
+    return QUrl::fromEncoded(url, QUrl::StrictMode);
+}
+
+std::optional<QUrl> website(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const QUrl url(t.contains(QLatin1String("://")) ? t : QStringLiteral("http://") + t, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return std::nullopt;
+    return url;
+}
+
+} // namespace weblinks

@@ -1,0 +1,351 @@
+#include "lookupform.h"
+#include "lookupdata.h"
+
+#include "app/globals.h"
+#include "errors/messages.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+lookupform::lookupform(const QString& table, std::vector<rowmodel::column> columns, QWidget* parent)
+    : QWidget(parent), m_set(globals::get().z_data), m_table(table)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_sequence = new QComboBox(this);
+    m_sequence->setObjectName(QStringLiteral("sequence"));
+    m_sequence->addItems(lookup::ordernames(table));
+    connect(m_sequence, &QComboBox::activated, this, [this](int i) { setorder(m_sequence->itemText(i)); });
+    auto* seqlabel = new QLabel(QStringLiteral("Current Sequence"), this);
+    seqlabel->setBuddy(m_sequence);
+
+    m_model = new rowmodel(std::move(columns), this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("EMPLOOKGRID"));
+    m_grid->setModel(m_model);
+    m_model->fitcolumns(m_grid);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->setSortingEnabled(false);
+    m_grid->installEventFilter(this);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now, const QModelIndex&) {
+                if (m_loading)
+                    return;
+                const qint64 r = m_model->recnoat(now.row());
+                if (r != m_current) {
+                    m_current = r;
+                    currentchanged();
+                }
+            });
+
+    m_searcharea = new QFrame(this);
+    m_searcharea->setObjectName(QStringLiteral("searcharea"));
+    m_searcharea->setFrameShape(QFrame::StyledPanel);
+    m_searchlabel = new QLabel(m_searcharea);
+    m_searchlabel->setObjectName(QStringLiteral("searchlabel"));
+    m_searchlabel->setTextFormat(Qt::PlainText);
+    m_search = new QLineEdit(m_searcharea);
+    m_search->setObjectName(QStringLiteral("searchbox"));
+    m_search->setMaxLength(30);
+    m_search->setFixedWidth(m_search->fontMetrics().averageCharWidth() * 34);
+    m_search->installEventFilter(this);
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int at = m_search->cursorPosition();
+            m_search->setText(t.toUpper());
+            m_search->setCursorPosition(at);
+        }
+    });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_grid->setFocus(); });
+    auto* searchrow = new QHBoxLayout(m_searcharea);
+    searchrow->addWidget(m_searchlabel);
+    searchrow->addWidget(m_search);
+    searchrow->addStretch(1);
+    m_searcharea->hide();
+
+    m_buttons = new QGridLayout;
+    m_buttons->setSpacing(4);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(seqlabel);
+    top->addWidget(m_sequence);
+    top->addStretch(1);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addWidget(m_grid, 1);
+    lay->addWidget(m_searcharea);
+    lay->addLayout(m_buttons);
+}
+
+lookupform::~lookupform()
+{
+    // The children go after the tables do: they must not call back into the form meanwhile.
+    m_search->removeEventFilter(this);
+    m_grid->removeEventFilter(this);
+    disconnect(m_grid->selectionModel(), nullptr, this, nullptr);
+    m_searching = false;
+}
+
+store::row lookupform::currentrow() const
+{
+    const int r = m_model->rowof(m_current);
+    return r >= 0 ? m_model->rowat(r) : store::row{};
+}
+
+void lookupform::setheaderorders(bool on)
+{
+    QHeaderView* h = m_grid->horizontalHeader();
+    h->setSectionsClickable(on);
+    if (on)
+        connect(h, &QHeaderView::sectionClicked, this, [this](int c) {
+            const QString o = m_model->columnat(c).order;
+            if (!o.isEmpty())
+                setorder(o);
+        });
+}
+
+QPushButton* lookupform::button(const QString& caption, const QString& name, std::function<void()> act)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [act = std::move(act)] { act(); });
+    return b;
+}
+
+void lookupform::refresh()
+{
+    auto rows = m_set.select(QStringLiteral("SELECT * FROM %1 %2").arg(m_table, store::tableset::orderby(m_table, m_order)));
+    if (!rows)
+        return;
+    const qint64 keep = m_current;
+    m_loading = true;
+    m_model->setrows(std::move(*rows));
+    m_loading = false;
+    const int r = m_model->rowof(keep);
+    m_current = r >= 0 ? keep : m_model->recnoat(0);
+    showcurrent();
+    if (m_current != keep)
+        currentchanged();
+}
+
+void lookupform::showcurrent()
+{
+    const int r = m_model->rowof(m_current);
+    m_loading = true;
+    if (r >= 0) {
+        const QModelIndex at = m_model->index(r, 0);
+        m_grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_grid->scrollTo(at);
+    } else {
+        m_grid->selectionModel()->clear();
+    }
+    m_loading = false;
+}
+
+void lookupform::setcurrent(qint64 recno)
+{
+    const bool changed = recno != m_current;
+    m_current = m_model->rowof(recno) >= 0 ? recno : m_model->recnoat(0);
+    showcurrent();
+    if (changed)
+        currentchanged();
+}
+
+void lookupform::setorder(const QString& name)
+{
+    const QString o = name.toLower();
+    if (!store::table(m_table) || !store::table(m_table)->findorder(o))
+        return;
+    m_order = o;
+    const int i = m_sequence->findText(o.toUpper());
+    if (i >= 0)
+        m_sequence->setCurrentIndex(i);
+    ordered();
+    refresh();
+    m_grid->setFocus();
+}
+
+void lookupform::gotosearch()
+{
+    m_searchlabel->setText(m_order.toUpper());
+    if (!m_keepsearch)
+        m_search->clear();
+    m_searcharea->show();
+    m_searching = true;
+    allowescape = false;
+    m_search->setFocus();
+    m_search->selectAll();
+}
+
+void lookupform::finishsearch()
+{
+    if (!m_searching)
+        return;
+    m_searching = false;
+    m_searcharea->hide();
+    refresh();
+    seekcurrent(lookup::searchkey(m_table, m_order, m_search->text()));
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(m_model->rowof(m_current), 0));
+    m_grid->setFocus();
+    allowescape = true;
+}
+
+void lookupform::seekcurrent(const QVariant& key)
+{
+    const qint64 r = m_set.seek(m_table, m_order, key);
+    // A key that sorts after every key of the order leaves the list on its last row.
+    if (r > 0)
+        setcurrent(r);
+    else if (r == 0)
+        setcurrent(m_model->recnoat(m_model->rowCount() - 1));
+}
+
+void lookupform::top()
+{
+    refresh();
+    setcurrent(m_model->recnoat(0));
+    m_grid->setFocus();
+}
+
+void lookupform::bottom()
+{
+    refresh();
+    setcurrent(m_model->recnoat(m_model->rowCount() - 1));
+    m_grid->setFocus();
+}
+
+void lookupform::addnew(store::idkind kind, const QString& inuse, const std::function<void(qint64)>& open)
+{
+    const qint64 keep = current();
+    const store::newid made = store::makenew(m_set, kind);
+    if (made.result == store::newid::inuse)
+        messages::information(inuse, QStringLiteral("Invalid Vendor Id"));
+    else if (made.result == store::newid::added)
+        open(made.recno);
+    refresh();
+    setcurrent(keep);
+}
+
+bool lookupform::removecurrent(const QStringList& tables, const std::function<bool()>& cascade)
+{
+    const qint64 next = followingrecno();
+    QStringList opened;
+    for (const QString& t : tables)
+        if (!m_set.isopen(t) && m_set.open(t))
+            opened << t;
+    const bool done = cascade();
+    for (const QString& t : opened)
+        m_set.close(t);
+    refresh();
+    if (done)
+        setcurrent(next);
+    m_grid->setFocus();
+    return done;
+}
+
+qint64 lookupform::followingrecno() const
+{
+    const int r = m_model->rowof(m_current);
+    if (r >= 0 && r + 1 < m_model->rowCount())
+        return m_model->recnoat(r + 1);
+    const qint64 first = m_model->recnoat(0);
+    return first == m_current ? 0 : first;
+}
+
+bool lookupform::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_search) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            m_grid->setFocus();
+            return true;
+        }
+        if (e->type() == QEvent::FocusOut)
+            finishsearch();
+    } else if (watched == m_grid && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            switch (k->key()) {
+            case Qt::Key_G:
+                gotosearch();
+                return true;
+            case Qt::Key_A:
+                add();
+                return true;
+            case Qt::Key_E:
+                edit();
+                return true;
+            case Qt::Key_X:
+                if (m_exitkey) {
+                    close();
+                    return true;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void lookupform::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && allowescape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void lookupform::followsubwindow()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub == m_sub)
+        return;
+    if (m_sub)
+        disconnect(m_sub, nullptr, this, nullptr);
+    m_sub = sub;
+    if (sub)
+        connect(sub, &QMdiSubWindow::aboutToActivate, this, &lookupform::activated);
+}
+
+void lookupform::activated()
+{
+    refresh();
+    if (!m_searching)
+        m_grid->setFocus();
+}
+
+bool lookupform::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::ParentChange:
+        followsubwindow();
+        break;
+    case QEvent::WindowActivate:
+        // A window of its own (no work area): the same redraw on re-activation.
+        if (isWindow())
+            activated();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}

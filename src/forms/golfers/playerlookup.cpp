@@ -1,0 +1,148 @@
+#include "playerlookup.h"
+#include "lookupdata.h"
+
+#include "app/globals.h"
+#include "app/settings.h"
+#include "errors/messages.h"
+#include "forms/golfers/pmaintenance.h"
+#include "forms/posting/postscore.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QString decimals(const QVariant& v, int places) { return QString::number(v.toDouble(), 'f', places); }
+
+std::vector<rowmodel::column> golfercolumns()
+{
+    return {
+        {QStringLiteral("Id"), QStringLiteral("player"), {}, {}, false, 56},
+        {QStringLiteral("First Name"), QStringLiteral("firstname"), {}, {}, false, 115},
+        {QStringLiteral("Last Name"), QStringLiteral("lastname"), {}, {}, false, 115},
+        {QStringLiteral("Handicap"), QStringLiteral("handicap"), {}, [](const QVariant& v) { return decimals(v, 1); }, false, 66, true},
+        {QStringLiteral("City"), QStringLiteral("city"), {}, {}, false, 115},
+        {QStringLiteral("St"), QStringLiteral("state"), {}, {}, false, 30},
+        {QStringLiteral("Fees"), QStringLiteral("fees"), {}, [](const QVariant& v) { return decimals(v, 2); }, false, 70, true},
+        {QStringLiteral("Phone"), QStringLiteral("addr2"), {},
+         [](const QVariant& v) { return lookup::showphone(v.toString()); }, false, 150},
+    };
+}
+
+// The tables a golfer's deletion marks records in, beside player and control.
+const QStringList& roundtables()
+{
+    static const QStringList t{QStringLiteral("scorehdr"), QStringLiteral("scoredet"), QStringLiteral("scorestat"),
+                               QStringLiteral("plrcourse")};
+    return t;
+}
+
+} // namespace
+
+playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"), golfercolumns(), parent)
+{
+    setWindowTitle(QStringLiteral("Golfer Lookup"));
+    setexitkey(true);
+    setkeepsearch(true);
+    model()->setband([](const store::row& r) {
+        return r.value(QStringLiteral("sortrec")).toLongLong() % 2 == 0 ? QColor(206, 255, 206) : QColor(Qt::white);
+    });
+
+    QGridLayout* g = buttons();
+    g->addWidget(button(QStringLiteral("&Add Golfer"), QStringLiteral("add"), [this] { addgolfer(); }), 0, 0);
+    g->addWidget(button(QStringLiteral("&Edit Golfer"), QStringLiteral("edit"), [this] { editgolfer(); }), 0, 1);
+    g->addWidget(button(QStringLiteral("&Delete"), QStringLiteral("delete"), [this] { deletegolfer(); }), 0, 2);
+    g->addWidget(button(QStringLiteral("&Goto"), QStringLiteral("goto"), [this] { gotosearch(); }), 0, 3);
+    g->addWidget(button(QStringLiteral("&Top"), QStringLiteral("top"), [this] { top(); }), 0, 4);
+    g->addWidget(button(QStringLiteral("View Performance"), QStringLiteral("performance"), [this] {
+                     if (current() > 0)
+                         openpmaintenance(current(), QStringLiteral("P"));
+                 }), 1, 0);
+    g->addWidget(button(QStringLiteral("View Trend Analysis"), QStringLiteral("trends"), [this] {
+                     if (current() > 0)
+                         openlinearset(current(), QStringLiteral("N"));
+                 }), 1, 1);
+    g->addWidget(button(QStringLiteral("View Statistics"), QStringLiteral("stats"), [this] {
+                     if (current() > 0)
+                         openstatistics(currentid());
+                 }), 1, 2);
+    g->addWidget(button(QStringLiteral("Post Score"), QStringLiteral("post"), [this] {
+                     if (current() > 0)
+                         openpostscore(currentid());
+                 }), 1, 3);
+    g->addWidget(button(QStringLiteral("&Bottom"), QStringLiteral("bottom"), [this] { bottom(); }), 1, 4);
+    g->addWidget(button(QStringLiteral("Putting Percentages"), QStringLiteral("putting"), [this] {
+                     if (current() > 0)
+                         opengraphmisc(currentid(), currentname());
+                 }), 2, 0);
+    g->addWidget(button(QStringLiteral("Hole Analysis"), QStringLiteral("holes"), [this] {
+                     if (current() > 0)
+                         openapproach(currentid(), currentname());
+                 }), 2, 1);
+    g->addWidget(button(QStringLiteral("Print Scorecard"), QStringLiteral("scorecard"), [this] {
+                     if (current() > 0)
+                         openscorecard(currentid());
+                 }), 2, 2);
+    g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { close(); }), 2, 4);
+
+    m_set.open(QStringLiteral("control"));
+    m_set.open(QStringLiteral("player"));
+    setorder(QStringLiteral("first"));
+    setcurrent(model()->recnoat(0));
+    resize(760, 440);
+}
+
+QString playerlookup::currentid() const { return currentrow().value(QStringLiteral("player")).toString(); }
+
+QString playerlookup::currentname() const
+{
+    const store::row r = currentrow();
+    return r.value(QStringLiteral("firstname")).toString().trimmed() + QLatin1Char(' ') +
+           r.value(QStringLiteral("lastname")).toString().trimmed();
+}
+
+void playerlookup::ordered() { lookup::renumbersortrec(m_set, order()); }
+
+void playerlookup::addgolfer()
+{
+    addnew(store::idkind::player, QStringLiteral("player Id already in use"),
+           [this](qint64 recno) { openpmaintenance(recno, QStringLiteral("N")); });
+}
+
+void playerlookup::editgolfer()
+{
+    if (current() > 0)
+        openpmaintenance(current(), QStringLiteral("E"));
+}
+
+void playerlookup::deletegolfer()
+{
+    const store::row r = currentrow();
+    if (r.isEmpty())
+        return;
+    const QString id = r.value(QStringLiteral("player")).toString();
+    if (!messages::confirm(QStringLiteral("Deleting a golfer also removes all recorded scores\n"
+                                          "and statistics for the golfer from the database.\n\n"
+                                          "Are you sure you want to remove this golfer?"),
+                           QStringLiteral("Name: ") + currentname())) {
+        m_grid->setFocus();
+        return;
+    }
+    if (removecurrent(roundtables(), [&] { return store::deleteplayer(m_set, id); }) &&
+        globals::get().zs_defplyr.trimmed() == id.trimmed()) {
+        globals::get().zs_defplyr.clear();
+        savesettings();
+    }
+}
+
+void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode); }
+void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
+
+// Not built yet: the trends window, the statistics, the putting statistics, the hole analysis
+// and the score card. Each is opened here once it lands.
+void playerlookup::openlinearset(qint64, const QString&) {}
+void playerlookup::openstatistics(const QString&) {}
+void playerlookup::opengraphmisc(const QString&, const QString&) {}
+void playerlookup::openapproach(const QString&, const QString&) {}
+void playerlookup::openscorecard(const QString&) {}

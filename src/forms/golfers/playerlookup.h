@@ -1,0 +1,32 @@
+#pragma once
+// playerlookup, "Golfer Lookup": the list of golfers and the hub of the per-golfer forms.
+#include "lookupform.h"
+
+class playerlookup : public lookupform {
+    Q_OBJECT
+public:
+    explicit playerlookup(QWidget* parent = nullptr);
+
+public slots:
+    void addgolfer();
+    void editgolfer();
+    void deletegolfer();
+
+    // The forms this lookup opens; each is wired here when its form lands.
+    void openpmaintenance(qint64 recno, const QString& mode);
+    void openlinearset(qint64 recno, const QString& mode);
+    void openstatistics(const QString& player);
+    void openpostscore(const QString& player);
+    void opengraphmisc(const QString& player, const QString& name);
+    void openapproach(const QString& player, const QString& name);
+    void openscorecard(const QString& player);
+
+protected:
+    void add() override { addgolfer(); }
+    void edit() override { editgolfer(); }
+    void ordered() override;
+
+private:
+    QString currentid() const;
+    QString currentname() const;
+};

@@ -1,0 +1,87 @@
+#include "rowmodel.h"
+
+#include <QTableView>
+
+rowmodel::rowmodel(std::vector<column> columns, QObject* parent) : QAbstractTableModel(parent), m_columns(std::move(columns))
+{
+}
+
+void rowmodel::setrows(std::vector<store::row> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int rowmodel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int rowmodel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
+
+QVariant rowmodel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    const store::row& r = rowat(index.row());
+    const column& c = columnat(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        const QVariant v = r.value(c.field);
+        return c.show ? c.show(v) : v.toString().trimmed();
+    }
+    case Qt::BackgroundRole:
+        return m_band ? QVariant(m_band(r)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return c.right ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool rowmodel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !m_writer)
+        return false;
+    store::row& r = m_rows.at(size_t(index.row()));
+    const QString field = columnat(index.column()).field;
+    const std::optional<QVariant> stored = m_writer(r, field, value.toString());
+    if (!stored)
+        return false;
+    r.insert(field, *stored);
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags rowmodel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && !m_readonly && index.column() < columnCount() && columnat(index.column()).editable)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant rowmodel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role == Qt::DisplayRole && o == Qt::Horizontal && section < columnCount())
+        return columnat(section).header;
+    return {};
+}
+
+qint64 rowmodel::recnoat(int r) const
+{
+    return r >= 0 && r < rowCount() ? rowat(r).value(QStringLiteral("recno")).toLongLong() : 0;
+}
+
+int rowmodel::rowof(qint64 recno) const
+{
+    for (int i = 0; i < rowCount(); ++i)
+        if (recnoat(i) == recno)
+            return i;
+    return -1;
+}
+
+void rowmodel::fitcolumns(QTableView* view) const
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (columnat(c).width > 0)
+            view->setColumnWidth(c, columnat(c).width);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Opening web pages in the user's browser.
+#include <QUrl>
+#include <functional>
+
+namespace platform {
+
+// Opens an http or https address in the default browser. Any other scheme, or an address without
+// a host, is refused (false) and nothing is started.
+bool openweb(const QUrl& url);
+
+// Tests see the addresses instead of a browser starting; an empty hook goes back to the browser.
+void setwebhook(std::function<void(const QUrl&)> hook);
+
+} // namespace platform
