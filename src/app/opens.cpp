@@ -1,4 +1,6 @@
 #include "opens.h"
+#include "forms/courses/courselookup.h"
+#include "forms/golfers/playerlookup.h"
 #include "forms/shell/dataupdate.h"
 #include "forms/posting/postscore.h"
 #include "forms/shell/rebuild.h"
@@ -18,8 +20,8 @@ void weatherforecast() {}
 void scorecard(const QString& /*player*/) {}
 void handicapspread() {}
 void reportcard() {}
-void playerlookup() {}
-void courselookup() {}
+void playerlookup() { workspace::show(new ::playerlookup); }
+void courselookup() { workspace::show(new ::courselookup); }
 void postscore(const QString& player) { ::postscore::open(player); }
 void valdane() {}
 void courselinks() {}

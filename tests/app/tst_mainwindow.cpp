@@ -55,6 +55,7 @@ private slots:
     void liveupdate();
     void logo();
     void formsnotlandeddonothing();
+    void lookupsopen();
     void postscorelocksmenu();
     void exit();
     void closingendsall();
@@ -263,14 +264,28 @@ void tst_mainwindow::formsnotlandeddonothing()
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
     const char* names[] = {"setup",        "weatherforecast", "printscorecard", "printhandicapspread",
-                           "reportcard",   "golfers",         "courses",        "aboutparloom",
-                           "localcourses", "animations",      "terminology"};
+                           "reportcard",   "aboutparloom",    "localcourses",   "animations",
+                           "terminology"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
     }
     QVERIFY(m_w->area()->subWindowList().isEmpty());
     QCOMPARE(leave.size(), 0);
+}
+
+void tst_mainwindow::lookupsopen()
+{
+    fixture::scripted boxes; // the course lookup may post its driving-distance reminder
+    action("golfers")->trigger();
+    action("courses")->trigger();
+    QStringList opened;
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        opened << sub->widget()->metaObject()->className();
+    QCOMPARE(opened, (QStringList{"playerlookup", "courselookup"}));
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        sub->widget()->close(); // a form that closes takes its frame along
+    QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
 }
 
 void tst_mainwindow::postscorelocksmenu()
