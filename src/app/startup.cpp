@@ -26,9 +26,12 @@ void call(const std::function<void()>& f)
         f();
 }
 
-std::unique_ptr<store::tableset>& commonset()
+// A plain pointer, not a static owner: when the toolkit ends the process with exit() (the display
+// went away) a static owner would close the set after Qt's own statics, which crashes. finish()
+// closes it on the orderly path; on exit() the process simply ends with it.
+store::tableset*& commonset()
 {
-    static std::unique_ptr<store::tableset> s;
+    static store::tableset* s = nullptr;
     return s;
 }
 
@@ -147,8 +150,9 @@ outcome run(bool first, const forms& f)
     globals& g = globals::get();
     loadsettings();
     // Constructed here, not through make_unique, so that an error report names this line.
-    commonset().reset(new store::tableset(g.z_data));
-    g.common = commonset().get();
+    delete commonset();
+    commonset() = new store::tableset(g.z_data);
+    g.common = commonset();
     checkstructures(*g.common);
     return checks(first, *g.common, f);
 }
@@ -156,7 +160,8 @@ outcome run(bool first, const forms& f)
 void finish()
 {
     globals::get().common = nullptr;
-    commonset().reset();
+    delete commonset();
+    commonset() = nullptr;
 }
 
 } // namespace startup
