@@ -69,4 +69,19 @@ void markandpack(benchmark::State& st)
 }
 BENCHMARK(markandpack)->RangeMultiplier(2)->Range(1250, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
+// Deleting a golfer with 5,000 rounds: every round, hole and statistics record is marked.
+void deletegolfer(benchmark::State& st)
+{
+    for (auto _ : st) {
+        st.PauseTiming();
+        heavy h(1, 5000);
+        for (auto t : {"plrcourse", "control"})
+            h.set->open(t);
+        st.ResumeTiming();
+        if (!store::deleteplayer(*h.set, "000001"))
+            st.SkipWithError("delete failed");
+    }
+}
+BENCHMARK(deletegolfer)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace

@@ -64,8 +64,13 @@ QStringList tabledef::createallsql() const
     QStringList out{createsql()};
     for (const auto& o : orders)
         out << createindexsql(o);
-    for (int i = 0; i < indexes.size(); ++i)
-        out << QStringLiteral("CREATE INDEX main.\"%1_x%2\" ON \"%1\" (%3)").arg(name).arg(i + 1).arg(indexes[i]);
+    for (int i = 0; i < indexes.size(); ++i) {
+        // "cols WHERE condition" makes a partial index.
+        const qsizetype w = indexes[i].indexOf(QLatin1String(" WHERE "));
+        const QString cols = w < 0 ? indexes[i] : indexes[i].left(w);
+        const QString cond = w < 0 ? QString() : indexes[i].mid(w);
+        out << QStringLiteral("CREATE INDEX main.\"%1_x%2\" ON \"%1\" (%3)%4").arg(name).arg(i + 1).arg(cols, cond);
+    }
     return out;
 }
 
