@@ -55,9 +55,9 @@ result compute(std::vector<round> rounds, variant v, tenths startphi)
     std::vector<size_t> taken;
     for (size_t i = 0; i < rounds.size() && int(taken.size()) < newest; ++i) {
         const round& r = rounds[i];
-        // Nines, rounds without a slope and, where the window admits only counting rounds, the
-        // others are passed over without being counted.
-        if (r.holes != 18 || r.slope == 0 || (onlycounted && !counts(r)))
+        // Nines, rounds without a usable slope (0, or a negative one typed in error) and, where
+        // the window admits only counting rounds, the others are passed over without being counted.
+        if (r.holes != 18 || r.slope <= 0 || (onlycounted && !counts(r)))
             continue;
         out.rounds[i].diff = differential(r.ags, r.rating, r.slope);
         out.rounds[i].pick.clear();

@@ -63,12 +63,13 @@ struct result {
     std::vector<mark> rounds; // every round given, newest first
 };
 
-// (ags - rating) x 113 / slope in tenths; slope must not be 0.
+// (ags - rating) x 113 / slope in tenths; slope must be above 0.
 tenths differential(int ags, tenths rating, int slope);
 // How many of the lowest differentials count, by the number of rounds taken.
 int used(int taken);
 // The index by the variant. rounds may come in any order; they are walked newest first (date,
-// then round number). A round with slope 0 has no differential and is passed over like a nine.
+// then round number). A round with a slope of 0 or below has no differential and is passed over like
+// a nine.
 result compute(std::vector<round> rounds, variant v, tenths startphi);
 
 // Course handicap of an index (one decimal) on a slope, and the equitable-stroke-control limit that goes with

@@ -419,6 +419,8 @@ void tst_handicap::calcphiontables()
                        putround(s, "000001", 4, d.addDays(-3), 95, 72.0, 135),
                        putround(s, "000001", 5, d.addDays(-4), 90, 70.1, 127)};
     const qint64 nine = putround(s, "000001", 6, d.addDays(-2), 44, 35.0, 120, 9, 3.3, "2");
+    // A slope typed as negative has no differential: taken, it would be the lowest (10.0).
+    const qint64 negative = putround(s, "000001", 8, d.addDays(-1), 60, 70.0, -113, 18, 2.2, "4");
     const qint64 theirs = putround(s, "000002", 1, d, 80, 70.0, 113, 18, 1.0, "9");
     // A deleted round, newest and lowest, takes no part.
     const qint64 gone = putround(s, "000001", 7, d.addDays(1), 70, 70.0, 113, 18, 4.4, "3");
@@ -431,6 +433,7 @@ void tst_handicap::calcphiontables()
     QCOMPARE(stampof(s, mine[1]), (stamp{18.5, ""}));
     QCOMPARE(stampof(s, mine[4]), (stamp{17.7, ""}));
     QCOMPARE(stampof(s, nine), (stamp{3.3, "2"}));
+    QCOMPARE(stampof(s, negative), (stamp{2.2, "4"}));
     QCOMPARE(stampof(s, theirs), (stamp{1.0, "9"}));
     QCOMPARE(s.selectone("SELECT diff, pick FROM main.scorehdr WHERE recno = ?", {gone})->value("pick").toString(),
              QString("3"));

@@ -438,6 +438,8 @@ void tst_posting::checks_data()
     QTest::newRow("counted, no course") << true << 80 << " " << "RED" << 70 << 69.0 << 120 << handicapping << full;
     QTest::newRow("counted, no par") << true << 80 << "X" << "RED" << 0 << 69.0 << 120 << handicapping << full;
     QTest::newRow("counted, no rating") << true << 80 << "X" << "RED" << 70 << 0.0 << 120 << handicapping << full;
+    QTest::newRow("counted, negative slope") << true << 80 << "X" << "RED" << 70 << 69.0 << -120 << handicapping << full;
+    QTest::newRow("not counted, negative par") << false << 80 << "X" << "RED" << -7 << 0.0 << 0 << named << named;
     QTest::newRow("not counted, no slope") << false << 80 << "X" << "RED" << 70 << 0.0 << 0 << "" << "";
     QTest::newRow("not counted, no tee") << false << 80 << "X" << "" << 70 << 69.0 << 120 << named << named;
 }

@@ -93,9 +93,10 @@ posted postheader(store::tableset& s, const roundpost& r)
 
 std::optional<problem> checkonetime(const roundpost& r, bool atnext)
 {
-    const bool named = !r.coursename.trimmed().isEmpty() && !r.tee.trimmed().isEmpty() && r.par != 0;
+    // The boxes take a sign: a negative par, rating or slope is as good as none.
+    const bool named = !r.coursename.trimmed().isEmpty() && !r.tee.trimmed().isEmpty() && r.par > 0;
     if (r.counted) {
-        if (named && r.rating != 0 && r.slope != 0)
+        if (named && r.rating > 0 && r.slope > 0)
             return std::nullopt;
         return problem{atnext ? L("For handicapping, you must enter the course name, par, tee, rating, and slope!")
                               : L("You must enter the course name, par, tee, rating, and slope!"),
