@@ -1,5 +1,6 @@
 // main: reads the start parameter, finds the program and data folders, installs the error
 // handler, dresses the main window, runs the start-up checks and then the event loop.
+#include "application.h"
 #include "errors/poserror.h"
 #include "errors/routine.h"
 #include "globals.h"
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    application app(argc, argv);
     errors::routine top("main");
 
     const startup::parameter p = startup::readparameter(app.arguments().value(1));
