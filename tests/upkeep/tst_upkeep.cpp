@@ -288,6 +288,13 @@ void tst_upkeep::merge()
     QCOMPARE(pine.value("holes").toInt(), 18);
     QCOMPARE(pine.value("addr1").toString(), QString());
     QCOMPARE(count(s, "SELECT count(*) FROM courseinfo"), 3);
+    // The common set had the three tables open shared before; so it has them afterwards.
+    tableset lookup(s.folder());
+    for (const auto& t : merged) {
+        QVERIFY(s.isopen(t) && !s.isexclusive(t));
+        QVERIFY(lookup.open(t));
+    }
+    QVERIFY(errs.seen.empty());
     // What was not shipped stays; the merged tables are packed.
     QCOMPARE(dump(s, "course").filter("000102"), course102);
     QCOMPARE(count(s, "SELECT count(*) FROM tees WHERE course = '000102'"), 1);
