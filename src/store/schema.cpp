@@ -159,10 +159,17 @@ QVariant normalize(const field& f, const QVariant& v)
         return QString(v.toString().left(f.width) + QStringLiteral(""));
     case ftype::memo:
         return QString(v.toString() + QStringLiteral(""));
-    case ftype::integer:
+    case ftype::integer: {
         if (v.typeId() == QMetaType::Double)
             return qint64(decimal::round(v.toDouble(), 0));
-        return v.toLongLong();
+        bool ok = false;
+        const qint64 n = v.toLongLong(&ok);
+        if (ok || v.isNull())
+            return n;
+        // Text such as "128.0" or " 133 " is a number too.
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? qint64(decimal::round(d, 0)) : qint64(0);
+    }
     case ftype::logical:
         return v.toBool() ? 1 : 0;
     case ftype::real:

@@ -182,6 +182,9 @@ bool tableset::open(const QString& table, mode m, here loc)
             const bool ours = holders().value(path) > (it != m_locks.end() ? 1 : 0);
             if (it == m_locks.end())
                 ::close(fd);
+            else
+                // A refused conversion has already dropped the shared lock: take it back.
+                ::flock(fd, LOCK_SH | LOCK_NB);
             const int num = ours ? err_inuse : err_fileinuse;
             const QString msg = ours ? QStringLiteral("File is in use.") : QStringLiteral("File is in use by another user.");
             if (fail(num, msg, stmt, table, loc))

@@ -330,7 +330,7 @@ void tst_dialogs::selector_data()
     QTest::newRow("two picks then Cancel") << jan5 << "ppc" << jan5;
     QTest::newRow("pick then close box") << jan5 << "px" << QDate(2008, 1, 6);
     QTest::newRow("another month, a pick, Ok") << jan5 << "npo" << QDate(2008, 2, 6);
-    QTest::newRow("Cancel after coming back") << jan5 << "pac" << jan5;
+    QTest::newRow("Cancel after coming back") << jan5 << "pac" << QDate(2008, 1, 6);
     QTest::newRow("empty box, Ok") << QDate() << "o" << QDate();
     QTest::newRow("empty box, pick then Ok") << QDate() << "po" << tomorrow;
     QTest::newRow("empty box, pick then Cancel") << QDate() << "pc" << QDate();

@@ -73,6 +73,7 @@ private slots:
     void seek();
     void marksandpack();
     void exclusiveopen();
+    void refusedupgradekeepsshared();
     void otherprogramlock();
     void retry();
     void ids_data();
@@ -252,6 +253,22 @@ void tst_store::exclusiveopen()
     QCOMPARE(errs.numberat(1), int(store::err_inuse));
     QVERIFY(!common.open("nosuchtable"));
     QCOMPARE(errs.numberat(2), int(store::err_nofile));
+}
+
+// A set that holds a table shared and is refused the exclusive open still holds it shared.
+void tst_store::refusedupgradekeepsshared()
+{
+    fixture::database db;
+    tableset wizard(db.folder()), lookup(db.folder()), rebuild(db.folder());
+    QVERIFY(wizard.open("tees"));
+    QVERIFY(lookup.open("tees"));
+    fixture::errors errs;
+    QVERIFY(!wizard.open("tees", tableset::exclusive));
+    QCOMPARE(errs.numberat(0), int(store::err_inuse));
+    lookup.close("tees");
+    QVERIFY(wizard.isopen("tees"));
+    QVERIFY(!rebuild.open("tees", tableset::exclusive));
+    QCOMPARE(errs.numberat(1), int(store::err_inuse));
 }
 
 void tst_store::otherprogramlock()

@@ -160,6 +160,7 @@ private slots:
     void rebuildform_data();
     void rebuildform();
     void merge();
+    void mergenumbersastext();
     void mergefails_data();
     void mergefails();
     void updateform_data();
@@ -287,6 +288,13 @@ void tst_upkeep::merge()
     QCOMPARE(pine.value("holes").toInt(), 18);
     QCOMPARE(pine.value("addr1").toString(), QString());
     QCOMPARE(count(s, "SELECT count(*) FROM courseinfo"), 3);
+    // The common set had the three tables open shared before; so it has them afterwards.
+    tableset lookup(s.folder());
+    for (const auto& t : merged) {
+        QVERIFY(s.isopen(t) && !s.isexclusive(t));
+        QVERIFY(lookup.open(t));
+    }
+    QVERIFY(errs.seen.empty());
     // What was not shipped stays; the merged tables are packed.
     QCOMPARE(dump(s, "course").filter("000102"), course102);
     QCOMPARE(count(s, "SELECT count(*) FROM tees WHERE course = '000102'"), 1);
@@ -302,6 +310,24 @@ void tst_upkeep::merge()
     QCOMPARE(count(s, "SELECT count(*) FROM b1.oldcourse WHERE course = '000101' AND h1yards = 100"), 6);
     QCOMPARE(count(s, "SELECT count(*) FROM b2.oldtees WHERE rating = 67.0"), 3);
     QCOMPARE(s.scalar("SELECT miles FROM b3.oldcourseinfo WHERE course = '000101'")->toDouble(), 12.5);
+}
+
+// Columns without a type keep numbers a producer wrote as text; they are read as numbers.
+void tst_upkeep::mergenumbersastext()
+{
+    scene sc;
+    QVERIFY(sc.shipped);
+    const rows tees{{{"course", "000101"}, {"cfigname", ""}, {"color", "BLUE"}, {"rating", "71.2"}, {"slope", "128.0"},
+                     {"wrating", " 73.9"}, {"wslope", " 133 "}}};
+    QVERIFY(fixture::writeupdate(sc.folder + "newtees.dbf", "tees", tees,
+                                 {"course", "cfigname", "color", "rating", "slope", "wrating", "wslope"}));
+    const auto out = upkeep::mergecourses(sc.s, sc.folder);
+    QVERIFY2(out.ok, qPrintable(out.problem));
+    const row blue = sc.s.selectone("SELECT * FROM tees WHERE course = '000101' AND color = 'BLUE      '").value();
+    QCOMPARE(blue.value("rating").toDouble(), 71.2);
+    QCOMPARE(blue.value("slope").toInt(), 128);
+    QCOMPARE(blue.value("wrating").toDouble(), 73.9);
+    QCOMPARE(blue.value("wslope").toInt(), 133);
 }
 
 void tst_upkeep::mergefails_data()

@@ -61,25 +61,31 @@ dateselector::dateselector(QWidget* parent)
 void dateselector::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    placebeside();
-    // The date to go back to is the box's when the selector opens, not when it is next
-    // activated: after a day was picked and the user came back from another program, Cancel
-    // still undoes the pick.
-    origstartdate = callingobject ? callingobject->date() : QDate();
-    thedate = origstartdate.isValid() ? origstartdate : QDate::currentDate();
-    m_filling = true;
-    m_calendar->setSelectedDate(thedate);
-    m_calendar->setCurrentPage(thedate.year(), thedate.month());
-    m_filling = false;
+    takebox();
     m_ok->setEnabled(true);
     m_ok->setFocus();
 }
 
 bool dateselector::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
-        placebeside();
+    if (e->type() == QEvent::WindowActivate) {
+        takebox();
+        m_ok->setFocus();
+    }
     return QDialog::event(e);
+}
+
+// On every activation: beside the box again, and the box's date as it stands now is the one the
+// calendar shows and Cancel goes back to.
+void dateselector::takebox()
+{
+    placebeside();
+    origstartdate = callingobject ? callingobject->date() : QDate();
+    thedate = origstartdate.isValid() ? origstartdate : QDate::currentDate();
+    m_filling = true;
+    m_calendar->setSelectedDate(thedate);
+    m_calendar->setCurrentPage(thedate.year(), thedate.month());
+    m_filling = false;
 }
 
 void dateselector::placebeside()

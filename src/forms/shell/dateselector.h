@@ -1,7 +1,7 @@
 #pragma once
 // The modal month calendar for a date box. Each day picked goes into the box at once; "Ok"
-// keeps it, "Cancel" puts back the date the box had when the selector opened, and the close box
-// leaves the box as it is.
+// keeps it, "Cancel" puts back the date the box had when the selector was last activated, and
+// the close box leaves the box as it is.
 #include <QDate>
 #include <QDialog>
 #include <functional>
@@ -16,7 +16,7 @@ public:
     explicit dateselector(QWidget* parent = nullptr);
 
     datebox* callingobject = nullptr; // the box to edit, set before the selector is shown
-    QDate origstartdate;              // the box's date when the selector opened
+    QDate origstartdate;              // the box's date when the selector was last activated
     QDate thedate;                    // the date the calendar shows
 
     // Opens a selector for the box and waits for it; returns the box's date afterwards.
@@ -30,6 +30,7 @@ protected:
 
 private:
     void placebeside();
+    void takebox();
     void picked(QDate d);
     void cancel();
 

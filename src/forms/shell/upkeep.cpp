@@ -300,26 +300,35 @@ bool mergepart(tableset& db, const shipment& s)
 mergeoutcome mergecourses(tableset& db, const QString& programfolder)
 {
     mergeoutcome out;
-    // The tables this merge opened are closed again whichever way it ends.
-    QStringList opened;
+    // The tables this merge opened are closed again whichever way it ends; those the set held
+    // shared before go back to shared, so that other forms can open them again.
+    QStringList opened, shared;
     struct closer {
         tableset& db;
         QStringList& opened;
+        QStringList& shared;
         ~closer()
         {
             for (const auto& t : opened)
                 db.close(t);
+            for (const auto& t : shared) {
+                db.close(t);
+                db.open(t);
+            }
         }
-    } close{db, opened};
+    } close{db, opened, shared};
 
     for (const auto& p : parts()) {
         const bool was = db.isopen(p.table);
+        const bool wasshared = was && !db.isexclusive(p.table);
         if (!db.open(p.table, tableset::exclusive)) {
             out.problem = QStringLiteral("The table %1 cannot be opened for exclusive use.").arg(p.table);
             return out;
         }
         if (!was)
             opened << p.table;
+        else if (wasshared)
+            shared << p.table;
     }
     // Every file is read and checked before anything is written, the backups included.
     std::vector<shipment> shipped(parts().size());
