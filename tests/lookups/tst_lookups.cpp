@@ -116,6 +116,7 @@ private slots:
     void deletecourse_data();
     void deletecourse();
     void weblinks();
+    void websiteedited();
     void emptycourses();
 };
 
@@ -593,6 +594,37 @@ void tst_lookups::weblinks()
     QCOMPARE(boxes.titles(), QStringList{"Visit Course Website"});
     // Without a web site the button is unavailable.
     search(form, "ALDER");
+    QVERIFY(!web->isEnabled());
+}
+
+// The web-site button follows the current course's site as another form leaves it.
+void tst_lookups::websiteedited()
+{
+    courses();
+    globals::get().zs_crslook = QStringLiteral("NAME");
+    fixture::scripted boxes;
+    QMdiArea area;
+    area.resize(800, 600);
+    workspace::setarea(&area);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    auto* form = new courselookup;
+    QMdiSubWindow* mine = workspace::show(form);
+    QVERIFY(mine);
+    QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000102"));
+    auto* web = child<QPushButton>(form, "website");
+    QVERIFY(!web->isEnabled());
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    workspace::show(other);
+    const qint64 alder = m_data.set->scalar("SELECT recno FROM courseinfo WHERE course = '000102'")->toLongLong();
+    QVERIFY(m_data.set->update("courseinfo", alder, {{"website", "www.alder.example.com"}}));
+    area.setActiveSubWindow(mine);
+    QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000102"));
+    QVERIFY(web->isEnabled());
+    QVERIFY(m_data.set->update("courseinfo", alder, {{"website", ""}}));
+    area.setActiveSubWindow(workspace::show(new QWidget));
+    area.setActiveSubWindow(mine);
     QVERIFY(!web->isEnabled());
 }
 
