@@ -54,6 +54,24 @@ QString field(store::tableset& s, const QString& sql, const QVariantList& binds 
     return s.scalar(sql, binds).value_or(QVariant()).toString();
 }
 
+// A work area of the main window's size, shown and active.
+void showarea(QMdiArea& area)
+{
+    area.resize(800, 600);
+    workspace::setarea(&area);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+}
+
+// Another window of the work area, which takes the activation.
+QWidget* another()
+{
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    workspace::show(other);
+    return other;
+}
+
 } // namespace
 
 class tst_lookups : public QObject {
@@ -116,6 +134,7 @@ private slots:
     void deletecourse_data();
     void deletecourse();
     void weblinks();
+    void websiteedited();
     void emptycourses();
 };
 
@@ -365,16 +384,11 @@ void tst_lookups::reactivation()
     golfers();
     fixture::scripted boxes;
     QMdiArea area;
-    area.resize(800, 600);
-    workspace::setarea(&area);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowActive(&area));
+    showarea(area);
     auto* form = new playerlookup;
     QMdiSubWindow* mine = workspace::show(form);
     QVERIFY(mine);
-    auto* other = new QWidget;
-    other->setAttribute(Qt::WA_DeleteOnClose);
-    workspace::show(other);
+    QWidget* other = another();
     QCOMPARE(area.activeSubWindow()->widget(), other);
     fixture::put(*m_data.set, "player", {{"player", "000009"}, {"firstname", "Carl"}});
     QCOMPARE(form->model()->rowCount(), 4);
@@ -593,6 +607,32 @@ void tst_lookups::weblinks()
     QCOMPARE(boxes.titles(), QStringList{"Visit Course Website"});
     // Without a web site the button is unavailable.
     search(form, "ALDER");
+    QVERIFY(!web->isEnabled());
+}
+
+// The web-site button follows the current course's site as another form leaves it.
+void tst_lookups::websiteedited()
+{
+    courses();
+    globals::get().zs_crslook = QStringLiteral("NAME");
+    fixture::scripted boxes;
+    QMdiArea area;
+    showarea(area);
+    auto* form = new courselookup;
+    QMdiSubWindow* mine = workspace::show(form);
+    QVERIFY(mine);
+    QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000102"));
+    auto* web = child<QPushButton>(form, "website");
+    QVERIFY(!web->isEnabled());
+    another();
+    const qint64 alder = m_data.set->scalar("SELECT recno FROM courseinfo WHERE course = '000102'")->toLongLong();
+    QVERIFY(m_data.set->update("courseinfo", alder, {{"website", "www.alder.example.com"}}));
+    area.setActiveSubWindow(mine);
+    QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000102"));
+    QVERIFY(web->isEnabled());
+    QVERIFY(m_data.set->update("courseinfo", alder, {{"website", ""}}));
+    another();
+    area.setActiveSubWindow(mine);
     QVERIFY(!web->isEnabled());
 }
 

@@ -140,8 +140,8 @@ void lookupform::refresh()
     const int r = m_model->rowof(keep);
     m_current = r >= 0 ? keep : m_model->recnoat(0);
     showcurrent();
-    if (m_current != keep)
-        currentchanged();
+    // Also when the same record stays current: another form may have changed it.
+    currentchanged();
 }
 
 void lookupform::showcurrent()

@@ -54,7 +54,7 @@ protected:
     virtual void add() {}
     virtual void edit() {}
     virtual void ordered() {}        // the order has just changed; the list is redrawn after
-    virtual void currentchanged() {} // another row became current
+    virtual void currentchanged() {} // another row became current, or the list was read again
 
     void setexitkey(bool on) { m_exitkey = on; }          // "X" on the list closes the window
     void setkeepsearch(bool keep) { m_keepsearch = keep; } // Goto keeps the last search text
