@@ -1,6 +1,7 @@
 #include "pmaintdata.h"
 
 #include "handicap/tables.h"
+#include "handicap/handicap.h"
 #include "store/decimal.h"
 
 #include <QLocale>
@@ -58,8 +59,7 @@ QString percent(qint64 part, qint64 whole)
 
 int coursehandicap(double index, int slope, int holes)
 {
-    const qint64 tenths = qint64(decimal::round(index * 10, 0));
-    const qint64 full = decimal::divround(tenths * slope, 1130);
+    const int full = handicap::calccrsesc(index, slope).handicap;
     return int(holes == 9 ? decimal::divround(full, 2) : full);
 }
 
