@@ -2,7 +2,7 @@
 #include "errors/messages.h"
 #include "errors/routine.h"
 #include "globals.h"
-#include "launch.h"
+#include "platform/launch.h"
 #include "opens.h"
 #include "startup.h"
 #include "workspace.h"
@@ -174,7 +174,7 @@ void mainwindow::rulesofgolf()
     if (!QFileInfo(script).isFile())
         return;
     QString why;
-    if (!launch::start(QStringLiteral("/bin/sh"), {script}, &why))
+    if (!launch::start(QStringLiteral("/bin/sh"), {script}, globals::get().zzlocal, &why))
         messages::exclamation(QStringLiteral("%1 could not be started:\n%2").arg(script, why),
                               QStringLiteral("Rules of Golf"));
 }

@@ -2,7 +2,7 @@
 #include "errors/messages.h"
 #include "errors/routine.h"
 #include "globals.h"
-#include "launch.h"
+#include "platform/launch.h"
 #include "settings.h"
 #include "store/tableset.h"
 
@@ -109,7 +109,7 @@ bool startliveupdate()
     if (!QFileInfo(program).isFile())
         return false;
     QString why;
-    if (launch::start(program, {}, &why))
+    if (launch::start(program, {}, globals::get().zzlocal, &why))
         return true;
     messages::exclamation(QStringLiteral("The update program %1 could not be started:\n%2").arg(program, why),
                           QStringLiteral("Live Update"));

@@ -1,7 +1,7 @@
 // The main window: its menu bar, what each entry may do and when, the logo and the shut-down.
 #include "fixture.h"
 #include "globals.h"
-#include "launch.h"
+#include "platform/launch.h"
 #include "mainwindow.h"
 #include "scripted.h"
 #include "workspace.h"

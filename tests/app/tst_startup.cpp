@@ -1,7 +1,7 @@
 // Start-up: the start parameter, the two folders, and the checks before the main window shows.
 #include "fixture.h"
 #include "globals.h"
-#include "launch.h"
+#include "platform/launch.h"
 #include "scripted.h"
 #include "settings.h"
 #include "startup.h"

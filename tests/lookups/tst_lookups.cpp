@@ -3,7 +3,7 @@
 #include "scripted.h"
 
 #include "app/globals.h"
-#include "app/internetstate.h"
+#include "platform/internetstate.h"
 #include "app/settings.h"
 #include "app/workspace.h"
 #include "forms/golfers/lookupdata.h"

@@ -3,7 +3,7 @@
 #include "weblinks.h"
 
 #include "app/globals.h"
-#include "app/internetstate.h"
+#include "platform/internetstate.h"
 #include "install.h"
 #include "app/workspace.h"
 #include "errors/messages.h"

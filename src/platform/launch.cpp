@@ -1,5 +1,4 @@
 #include "launch.h"
-#include "globals.h"
 
 #include <QProcess>
 
@@ -15,14 +14,14 @@ starter& installed()
 
 void setstarter(starter s) { installed() = std::move(s); }
 
-bool start(const QString& program, const QStringList& args, QString* why)
+bool start(const QString& program, const QStringList& args, const QString& folder, QString* why)
 {
     if (installed())
         return installed()(program, args, why);
     QProcess p;
     p.setProgram(program);
     p.setArguments(args);
-    p.setWorkingDirectory(globals::get().zzlocal);
+    p.setWorkingDirectory(folder);
     p.setStandardInputFile(QProcess::nullDevice());
     if (p.startDetached())
         return true;
