@@ -1,4 +1,5 @@
 // The hole-by-hole card, driven through its named controls, and what a posting stores.
+#include "controls.h"
 #include "cardfixture.h"
 #include "scripted.h"
 
@@ -67,13 +68,7 @@ void clickat(QWidget* on, QPoint p)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(on, p));
 }
 
-template <class T> T* named(QObject* in, const QString& name)
-{
-    T* w = in->findChild<T*>(name);
-    if (!w)
-        qWarning("no control %s", qPrintable(name));
-    return w;
-}
+template <class T> T* named(QObject* in, const QString& name) { return fixture::control<T>(in, name); }
 
 // Enters hole n (1 to 18) through the card's controls.
 void enter(entercard* c, int n, const hole& h)

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "fixture.h"
 #include "scripted.h"
 
@@ -124,14 +125,7 @@ struct seeded {
     }
 };
 
-template <class T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QLatin1String(name));
-    if (!c)
-        qWarning("no control %s", name);
-    return c;
-}
+template <class T> T* child(QWidget* w, const char* name) { return fixture::control<T>(w, QLatin1String(name)); }
 
 QString boxtext(QWidget* page, const char* name)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // What the form tests of this folder share: finding and using named controls, and a fresh
 // database as the data folder of each test function.
+#include "controls.h"
 #include "fixture.h"
 
 #include "app/globals.h"
@@ -12,13 +13,7 @@
 
 namespace formtest {
 
-template <class T = QWidget> T* child(QWidget* form, const QString& name)
-{
-    T* w = form->findChild<T*>(name);
-    if (!w)
-        qWarning("no control %s", qPrintable(name));
-    return w;
-}
+template <class T = QWidget> T* child(QWidget* form, const QString& name) { return fixture::control<T>(form, name); }
 
 inline void click(QWidget* form, const char* name) { child<QPushButton>(form, QString::fromLatin1(name))->click(); }
 

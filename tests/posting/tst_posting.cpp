@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "fixture.h"
 #include "scripted.h"
 
@@ -143,7 +144,7 @@ private:
     template <class W>
     W* get(const char* name)
     {
-        W* w = m_wizard ? m_wizard->findChild<W*>(QLatin1String(name)) : nullptr;
+        W* w = fixture::control<W>(m_wizard, QLatin1String(name));
         if (!w)
             qFatal("no control %s", name);
         return w;
