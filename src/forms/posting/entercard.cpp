@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/workspace.h"
 #include "errors/messages.h"
+#include "widgets/datebox.h"
 #include "widgets/enter9.h"
 #include "widgets/enterstrokesputts.h"
 #include "widgets/lines.h"
@@ -144,7 +145,7 @@ entercard::entercard(const cardround& round, int lsides, const QDate& ldate, int
     m_esc = lesc;
     m_hibefore = lhibefore;
     m_gross->setvalue(m_score);
-    setWindowTitle(name + QStringLiteral(", round played on ") + m_date.toString(QStringLiteral("MM/dd/yyyy")));
+    setWindowTitle(name + QStringLiteral(", round played on ") + datebox::mdy(m_date));
     if (m_useesc) {
         m_limit->setText(QStringLiteral("Maximum strokes per hole - ") + m_esc);
         m_limit->show();
