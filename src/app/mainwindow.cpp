@@ -82,6 +82,7 @@ mainwindow::mainwindow() : m_area(new QMdiArea(this))
 
     workspace::setarea(m_area);
     workspace::setlogohandler([this](bool on) { setlogovisible(on); });
+    workspace::setpicturehandler([this](bool on) { setbackgroundpicture(on); });
     buildmenu();
     paintbackground();
 }
@@ -89,6 +90,7 @@ mainwindow::mainwindow() : m_area(new QMdiArea(this))
 mainwindow::~mainwindow()
 {
     workspace::setlogohandler({});
+    workspace::setpicturehandler({});
     workspace::setarea(nullptr);
 }
 

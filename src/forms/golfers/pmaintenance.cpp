@@ -5,6 +5,7 @@
 #include "app/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "forms/shell/terminology.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
 #include "widgets/playercourse.h"
@@ -751,4 +752,4 @@ void pmaintenance::opentrends() {}
 void pmaintenance::openstatistics() {}
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
-void pmaintenance::openterminology() {}
+void pmaintenance::openterminology() { terminology::open(); }
