@@ -5,6 +5,7 @@
 #include "widgets/coursehole.h"
 #include "widgets/maskvalidator.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,3 +148,9 @@ void teemaintenance::save()
 }
 
 void teemaintenance::exitform() { close(); }
+
+void teemaintenance::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    emit closed();
+}
