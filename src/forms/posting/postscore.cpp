@@ -137,10 +137,10 @@ postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
     go(first);
 }
 
-postscore* postscore::open(const QString& lplayer)
+postscore* postscore::open(const QString& lplayer, QWidget* opener)
 {
     auto* form = new postscore(lplayer);
-    workspace::showcentred(form);
+    workspace::showcentred(form, false, opener);
     return form;
 }
 
