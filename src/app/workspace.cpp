@@ -1,6 +1,7 @@
 #include "workspace.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -118,12 +119,17 @@ QMdiSubWindow* showcentred(QWidget* form, bool maximise, QWidget* opener)
 
 void recentre(QWidget* form)
 {
+    // The height wrapped text needs at the form's preferred width, which a frame's own size hint
+    // leaves out.
+    QSize want = form->sizeHint();
+    if (QLayout* l = form->layout(); l && l->hasHeightForWidth())
+        want.setHeight(std::max(want.height(), l->totalHeightForWidth(want.width())));
     QMdiSubWindow* sub = subwindowof(form);
     if (!sub) {
-        form->adjustSize();
+        form->resize(want);
         return;
     }
-    sub->adjustSize();
+    sub->resize(sub->size() - form->size() + want);
     if (sub->mdiArea()->isVisible())
         centre(sub);
 }
