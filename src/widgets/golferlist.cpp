@@ -1,6 +1,10 @@
 #include "golferlist.h"
 
+#include "store/fields.h"
+
 #include <QComboBox>
+
+namespace pl = fields::player;
 
 std::optional<std::vector<golferrow>> golferlist::load(store::tableset& s)
 {
@@ -11,21 +15,19 @@ std::optional<std::vector<golferrow>> golferlist::load(store::tableset& s)
     std::vector<golferrow> out;
     out.reserve(rows->size());
     for (const store::row& r : *rows)
-        out.push_back({r.value(QStringLiteral("player")).toString(),
-                       r.value(QStringLiteral("firstname")).toString().trimmed(),
-                       r.value(QStringLiteral("gender")).toInt(), r.value(QStringLiteral("tee")).toString().trimmed(),
-                       r.value(QStringLiteral("favname")).toString().trimmed(),
-                       r.value(QStringLiteral("useesc")).toInt()});
+        out.push_back({r.value(pl::player).toString(), r.value(pl::firstname).toString().trimmed(),
+                       r.value(pl::gender).toInt(), r.value(pl::tee).toString().trimmed(),
+                       r.value(pl::favname).toString().trimmed(), r.value(pl::useesc).toInt()});
     return out;
 }
 
 int golferlist::find(const std::vector<golferrow>& rows, const QString& id)
 {
-    const QString want = id.trimmed();
-    if (want.isEmpty())
+    if (id.trimmed().isEmpty())
         return -1;
+    const QString want = key::player(id);
     for (int i = 0; i < int(rows.size()); ++i)
-        if (rows[i].player.trimmed() == want)
+        if (rows[i].player == want)
             return i;
     return -1;
 }

@@ -2,6 +2,7 @@
 
 #include "handicap/handicap.h"
 #include "handicap/tables.h"
+#include "store/fields.h"
 #include "store/schema.h"
 
 namespace posting {
@@ -173,7 +174,7 @@ void postchoices::loadtees()
     if (c->config == 2) {
         // A course whose configurations are all gone lists no tees rather than every tee.
         sql += L(" AND cfigname = ?");
-        binds << (m_config >= 0 ? m_configs[m_config] : store::pad(QString(), 20));
+        binds << (m_config >= 0 ? m_configs[m_config] : key::nocfig());
     }
     const auto rows = m_set.select(sql + L(" ") + store::tableset::orderby(L("tees"), L("crsslope")), binds);
     if (rows)

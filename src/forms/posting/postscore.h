@@ -2,7 +2,7 @@
 // The post-round wizard: one modeless window whose four steps ("Post Score", "Select Course and
 // Tee", "Enter Score & Notes", "One Time Posting") replace each other in place. It posts one
 // round for one golfer in the common set of open tables and keeps the menu locked while open.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "postchoices.h"
 #include "postheader.h"
 
