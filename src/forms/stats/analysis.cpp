@@ -1,6 +1,7 @@
 #include "analysis.h"
 
 #include "store/decimal.h"
+#include "store/fields.h"
 #include "widgets/numbertext.h"
 
 #include <algorithm>
@@ -14,8 +15,11 @@ using numbertext::masked;
 using numbertext::scaled;
 
 QString L(const char* s) { return QString::fromLatin1(s); }
+namespace det = fields::scoredet;
+namespace hdr = fields::scorehdr;
 
-qint64 whole(const store::row& r, const char* field) { return r.value(QLatin1String(field)).toLongLong(); }
+qint64 whole(const store::row& r, const QString& field) { return r.value(field).toLongLong(); }
+qint64 whole(const store::row& r, const char* alias) { return r.value(QLatin1String(alias)).toLongLong(); }
 
 // Strokes against par and their words; anything else is "Other".
 constexpr std::pair<int, const char*> outcomes[] = {
@@ -58,14 +62,14 @@ std::optional<std::vector<course>> courselist(store::tableset& s, const QString&
     const auto rows = s.select(L("SELECT max(recno) AS last, course, coursename, count(*) AS pcount,"
                                  " trim(course) = '' AS onetime FROM scorehdr WHERE player = ?"
                                  " GROUP BY coursename, trim(course) = '' ORDER BY coursename, onetime"),
-                               {store::pad(player, 6)});
+                               {key::player(player)});
     if (!rows)
         return std::nullopt;
     std::vector<course> out;
     for (const store::row& r : *rows) {
         course c;
-        c.id = r.value(L("course")).toString();
-        c.name = r.value(L("coursename")).toString();
+        c.id = r.value(hdr::course).toString();
+        c.name = r.value(hdr::coursename).toString();
         c.rounds = int(whole(r, "pcount"));
         c.onetime = whole(r, "onetime") != 0;
         c.shown = c.name;
@@ -91,7 +95,7 @@ int misscounter(int gsl, int glr)
 
 std::optional<holefigures> figures(store::tableset& s, const QString& player, const QString& course, int hole)
 {
-    const QVariantList key{store::pad(player, 6), store::pad(course, 6), hole};
+    const QVariantList key{key::player(player), key::course(course), hole};
     const QString where = L(" FROM scoredet WHERE player = ? AND course = ? AND hole = ?");
     const auto sums = s.selectone(
         L("SELECT count(*) AS records, sum(gir = 1) AS greens, sum(gir <> 0 OR gsl <> 0 OR glr <> 0) AS approaches,"
@@ -139,10 +143,10 @@ std::optional<holefigures> figures(store::tableset& s, const QString& player, co
     const auto corners = s.select(L("SELECT gsl, glr, count(*) AS n") + where + L(" GROUP BY gsl, glr"), key);
     if (!first || !corners)
         return std::nullopt;
-    f.par = int(whole(*first, "par"));
-    f.yards = int(whole(*first, "yards"));
+    f.par = int(whole(*first, det::par));
+    f.yards = int(whole(*first, det::yards));
     for (const store::row& c : *corners)
-        if (const int i = misscounter(int(whole(c, "gsl")), int(whole(c, "glr"))); i >= 0)
+        if (const int i = misscounter(int(whole(c, det::gsl)), int(whole(c, det::glr))); i >= 0)
             f.missed[size_t(i)] += int(whole(c, "n"));
     return f;
 }
@@ -185,7 +189,7 @@ bool buildholestats(store::tableset& s, const QString& player, const QString& co
                       L("SELECT date, strokes, putts, ") + outcomesql() +
                           L(" AS outcome, player, updown, sandsave, pen, mhit, hole, course FROM scoredet"
                             " WHERE player = ? AND course = ? AND hole = ? ORDER BY date DESC, recno DESC"),
-                      {par, store::pad(player, 6), store::pad(course, 6), hole});
+                      {par, key::player(player), key::course(course), hole});
 }
 
 std::optional<std::vector<outcomerow>> holestats(store::tableset& s)
@@ -196,8 +200,8 @@ std::optional<std::vector<outcomerow>> holestats(store::tableset& s)
     std::vector<outcomerow> out;
     out.reserve(rows->size());
     for (const store::row& r : *rows)
-        out.push_back({r.value(L("date")).toDate(), int(whole(r, "strokes")), int(whole(r, "putts")),
-                       r.value(L("outcome")).toString()});
+        out.push_back({r.value(det::date).toDate(), int(whole(r, det::strokes)), int(whole(r, det::putts)),
+                       r.value(QLatin1String("outcome")).toString()});
     return out;
 }
 
@@ -209,12 +213,12 @@ std::optional<std::vector<holesummary>> summary(store::tableset& s, const QStrin
     const auto rows = s.select(L("SELECT hole, max(recno) AS last, par, count(*) AS n, sum(strokes) AS strokes,"
                                  " sum(putts) AS putts FROM scoredet WHERE player = ? AND course = ?"
                                  " AND hole BETWEEN 1 AND 18 GROUP BY hole ORDER BY hole"),
-                               {store::pad(player, 6), store::pad(course, 6)});
+                               {key::player(player), key::course(course)});
     if (!rows)
         return std::nullopt;
     std::vector<holesummary> out;
     for (const store::row& r : *rows)
-        out.push_back({int(whole(r, "hole")), int(whole(r, "par")), whole(r, "n"), whole(r, "strokes"),
+        out.push_back({int(whole(r, det::hole)), int(whole(r, det::par)), whole(r, "n"), whole(r, "strokes"),
                        whole(r, "putts")});
     return out;
 }

@@ -1,5 +1,6 @@
 #include "putting.h"
 
+#include "store/fields.h"
 #include "widgets/datebox.h"
 #include "widgets/numbertext.h"
 
@@ -11,6 +12,7 @@ using numbertext::masked;
 using numbertext::scaled;
 
 QString L(const char* s) { return QString::fromLatin1(s); }
+namespace det = fields::scoredet;
 
 QString whole(qint64 sum, qint64 count) { return QString::number(scaled(sum, count, 0)); }
 
@@ -61,7 +63,7 @@ std::array<double, bands> figures::distribution() const
 
 std::optional<figures> load(store::tableset& s, const QString& player)
 {
-    const QString id = store::pad(player, 6);
+    const QString id = key::player(player);
     // A golfer's records hold few distinct distances and putt counts: the bands and columns are
     // summed here from their groups.
     const auto groups = s.select(L("SELECT p1dist, putts, count(*) AS n FROM scoredet WHERE player = ?"
@@ -71,8 +73,8 @@ std::optional<figures> load(store::tableset& s, const QString& player)
         return std::nullopt;
     figures f;
     for (const store::row& g : *groups) {
-        const int feet = g.value(L("p1dist")).toInt();
-        const int putts = g.value(L("putts")).toInt();
+        const int feet = g.value(det::p1dist).toInt();
+        const int putts = g.value(det::putts).toInt();
         const qint64 n = g.value(L("n")).toLongLong();
         f.records += n;
         f.putts += qint64(putts) * n;
@@ -95,8 +97,8 @@ std::optional<figures> load(store::tableset& s, const QString& player)
                                    {id});
         if (!r)
             return std::nullopt;
-        f.longest = figures::holedputt{r->value(L("p1dist")).toInt(), r->value(L("hole")).toInt(),
-                                       r->value(L("coursename")).toString().trimmed(), r->value(L("date")).toDate()};
+        f.longest = figures::holedputt{r->value(det::p1dist).toInt(), r->value(det::hole).toInt(),
+                                       r->value(det::coursename).toString().trimmed(), r->value(det::date).toDate()};
     }
     return f;
 }
