@@ -1,15 +1,18 @@
 #include "opens.h"
+#include "core/workspace.h"
 #include "forms/courses/courselookup.h"
 #include "forms/golfers/playerlookup.h"
+#include "forms/posting/postscore.h"
 #include "forms/shell/courselinks.h"
 #include "forms/shell/dataupdate.h"
-#include "forms/posting/postscore.h"
+#include "forms/shell/myplayer.h"
 #include "forms/shell/rebuild.h"
 #include "forms/shell/setup.h"
 #include "forms/shell/terminology.h"
 #include "forms/shell/valdane.h"
 #include "forms/shell/weatherforecast.h"
-#include "workspace.h"
+
+#include <QMdiArea>
 
 // Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
 namespace opens {
@@ -30,7 +33,11 @@ void courselookup() { workspace::show(new ::courselookup); }
 void postscore(const QString& player) { ::postscore::open(player); }
 void valdane() { ::valdane::open(); }
 void courselinks() { ::courselinks::open(); }
-void myplayer() {}
+void myplayer()
+{
+    QMdiArea* area = workspace::area();
+    ::myplayer::open(area ? area->window() : nullptr);
+}
 void terminology() { ::terminology::open(); }
 
 } // namespace opens

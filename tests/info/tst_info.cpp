@@ -2,16 +2,18 @@
 // terminology browser.
 #include "controls.h"
 #include "fixture.h"
+#include "pdftext.h"
 #include "scripted.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "forms/shell/courselinks.h"
 #include "forms/shell/terminology.h"
 #include "forms/shell/valdane.h"
 #include "forms/shell/weatherforecast.h"
-#include "install.h"
+#include "core/install.h"
 #include "platform/web.h"
+#include "reports/runner.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -97,6 +99,7 @@ private slots:
     void paging_data();
     void paging();
     void termboxnottied();
+    void print();
 };
 
 void tst_info::about_data()
@@ -218,6 +221,7 @@ void tst_info::paging()
         QCOMPARE(shownterm(f), QString());
         QCOMPARE(desc->toPlainText(), QString());
         QCOMPARE(buttons(f), QStringLiteral("--"));
+        QVERIFY(!control<QPushButton>(f, QStringLiteral("print"))->isEnabled());
         return;
     }
     const int n = int(order.size());
@@ -249,6 +253,47 @@ void tst_info::termboxnottied()
     store::tableset s(m_db->folder());
     QCOMPARE(s.scalar(QStringLiteral("SELECT group_concat(term, ',') FROM terminology"))->toString(),
              QStringLiteral("Birdie,Par"));
+}
+
+// Print sends the term shown to the layout terminology, whose long explanation runs on to a
+// second page; the browser stays on the printed term.
+void tst_info::print()
+{
+    QStringList words;
+    for (int i = 1; i <= 1200; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    {
+        store::tableset s(m_db->folder());
+        for (const char* name : {"Birdie", "Handicap Index", "Par"})
+            fixture::put(s, QStringLiteral("terminology"),
+                         {{"term", name}, {"desc", name == QLatin1String("Handicap Index") ? words.join(' ') : "Short."}});
+    }
+    QStringList pages;
+    QString layoutname;
+    reports::setpreviewhook([&](const reports::layout& l) {
+        layoutname = l.name();
+        pages = fixture::printed(l);
+        return true;
+    });
+    QPointer<terminology> f = terminology::open();
+    click(f, "next");
+    click(f, "print");
+    reports::setpreviewhook({});
+    QCOMPARE(layoutname, QStringLiteral("terminology"));
+    QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+    QVERIFY(pages[0].contains(QStringLiteral("Handicap Index")));
+    QVERIFY(pages[0].contains(QStringLiteral("w1 w2 w3")));
+    QVERIFY(!pages[0].contains(QStringLiteral("w1200")));
+    QVERIFY(pages.last().contains(QStringLiteral("Handicap Index (continued)")));
+    QVERIFY(pages.last().contains(QStringLiteral("w1199 w1200")));
+    // Every word printed once, none lost at the page break.
+    const QString all = pages.join(QLatin1Char(' ')).simplified();
+    for (const char* w : {" w1 ", " w400 ", " w800 ", " w1200"})
+        QCOMPARE(all.count(QLatin1String(w)), 1);
+    QVERIFY(!all.contains(QStringLiteral("Birdie")));
+    QCOMPARE(shownterm(f), QStringLiteral("Handicap Index"));
+    click(f, "next");
+    QCOMPARE(shownterm(f), QStringLiteral("Par"));
 }
 
 QTEST_MAIN(tst_info)

@@ -1,8 +1,9 @@
 // Course maintenance and tee maintenance, driven through their named controls.
 #include "formtest.h"
 #include "scripted.h"
+#include "store/fields.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "forms/courses/courselookup.h"
 #include "forms/courses/coursemaintenance.h"
 #include "forms/courses/teemaintenance.h"
@@ -92,6 +93,7 @@ private slots:
     void samecolour();
     void teeform();
     void teeexit();
+    void teelistfollowsteeform();
     void viewonly_data();
     void viewonly();
     void emptyteelist();
@@ -233,7 +235,7 @@ void tst_coursemaint::newtee()
     click(form, "newtee");
     QCOMPARE(p.asked, QStringList(3, "New Tee Color"));
     QCOMPARE(boxes.texts(), QStringList{"Tee already exists"});
-    const QVariantList key{"000101", cfig.isEmpty() ? nocfig : store::pad(cfig, 20), store::pad("WHITE", 10)};
+    const QVariantList key{"000101", cfig.isEmpty() ? nocfig : key::cfigname(cfig), key::color("WHITE")};
     QCOMPARE(count("SELECT count(*) FROM tees WHERE course = ? AND cfigname = ? AND color = ? AND rating = 0 AND slope = 0 "
                    "AND wrating = 0 AND wslope = 0", key),
              1);
@@ -280,9 +282,9 @@ void tst_coursemaint::samecolour()
     QCOMPARE(boxes.titles(), QStringList{"Tee color: WHITE"});
     QCOMPARE(boxes.texts(), QStringList{"Delete this tee now?"});
     QCOMPARE(boxes.shown[0].type, messages::kind::confirm);
-    QCOMPARE(count("SELECT count(*) FROM course WHERE cfigname = ? AND trim(color) = 'WHITE'", {store::pad("NORTH", 20)}), 2);
-    QCOMPARE(count("SELECT count(*) FROM course WHERE cfigname = ? AND trim(color) = 'WHITE'", {store::pad("SOUTH", 20)}), 0);
-    QCOMPARE(count("SELECT count(*) FROM tees WHERE cfigname = ?", {store::pad("SOUTH", 20)}), 1);
+    QCOMPARE(count("SELECT count(*) FROM course WHERE cfigname = ? AND trim(color) = 'WHITE'", {key::cfigname("NORTH")}), 2);
+    QCOMPARE(count("SELECT count(*) FROM course WHERE cfigname = ? AND trim(color) = 'WHITE'", {key::cfigname("SOUTH")}), 0);
+    QCOMPARE(count("SELECT count(*) FROM tees WHERE cfigname = ?", {key::cfigname("SOUTH")}), 1);
     QCOMPARE(count("SELECT rebuild FROM control"), 0);
     // From the last tee of the list on to the first.
     QCOMPARE(teelist(form), QStringList{"BLUE"});
@@ -354,6 +356,37 @@ void tst_coursemaint::teeexit()
     click(form, "exit");
     QCOMPARE(count("SELECT h3yards FROM course WHERE side = '1'"), 103);
     QVERIFY(boxes.shown.isEmpty());
+}
+
+void tst_coursemaint::teelistfollowsteeform()
+{
+    const qint64 rec = course("000101");
+    tee("000101", "", "BLUE");
+    tee("000101", "", "WHITE");
+    fixture::scripted boxes;
+    auto* form = new coursemaintenance(rec, "E");
+    show(form);
+    auto* grid = child<QTableView>(form, "teegrid");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    click(form, "edittee");
+    auto* teeform = opened<teemaintenance>();
+    QVERIFY(teeform);
+    for (const auto& [name, text] : {std::pair{"rating", "72.5"}, std::pair{"slope", "135"}}) {
+        auto* box = child<QLineEdit>(teeform, name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    click(teeform, "save");
+    QCOMPARE(boxes.texts(), QStringList{"Save Complete"});
+    // The list shows what was saved, without reopening, and stays on the tee that was edited.
+    const auto cell = [&](int r, int c) { return grid->model()->index(r, c).data().toString(); };
+    QCOMPARE(cell(1, 0), QStringLiteral("WHITE"));
+    QCOMPARE(cell(1, 1), QStringLiteral("72.5"));
+    QCOMPARE(cell(1, 2), QStringLiteral("135"));
+    QCOMPARE(cell(0, 1), QStringLiteral("70.1"));
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(form->currenttee().value("color").toString().trimmed(), QStringLiteral("WHITE"));
 }
 
 void tst_coursemaint::viewonly_data()

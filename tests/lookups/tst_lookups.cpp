@@ -2,15 +2,15 @@
 #include "formtest.h"
 #include "scripted.h"
 
-#include "app/globals.h"
-#include "platform/internetstate.h"
-#include "app/settings.h"
-#include "app/workspace.h"
-#include "forms/golfers/lookupdata.h"
+#include "core/globals.h"
+#include "core/install.h"
+#include "core/settings.h"
+#include "core/workspace.h"
 #include "forms/courses/courselookup.h"
 #include "forms/golfers/playerlookup.h"
 #include "forms/golfers/pmaintenance.h"
-#include "install.h"
+#include "forms/lookup/lookupdata.h"
+#include "platform/internetstate.h"
 #include "platform/web.h"
 
 #include <QComboBox>
@@ -483,8 +483,10 @@ void tst_lookups::courseopening()
     QCOMPARE(form->currentrow().value("course").toString(), current);
     const bool reminder = !runmiles && online;
     QTRY_COMPARE(boxes.shown.size(), reminder ? 1 : 0);
-    if (reminder)
+    if (reminder) {
         QCOMPARE(boxes.shown[0].text, QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
+        QVERIFY(boxes.shown[0].nowait); // the lookup stays usable under it
+    }
 }
 
 void tst_lookups::courseorders()

@@ -1,8 +1,8 @@
 #include "playerlookup.h"
-#include "lookupdata.h"
+#include "forms/lookup/lookupdata.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
+#include "core/globals.h"
+#include "core/settings.h"
 #include "errors/messages.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/posting/postscore.h"
@@ -136,8 +136,8 @@ void playerlookup::deletegolfer()
     }
 }
 
-void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode); }
-void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
+void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode, this); }
+void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
 
 // Not built yet: the trends window, the statistics, the putting statistics, the hole analysis
 // and the score card. Each is opened here once it lands.

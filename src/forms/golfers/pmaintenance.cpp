@@ -1,8 +1,8 @@
 #include "pmaintenance.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
 #include "forms/shell/terminology.h"
@@ -195,7 +195,7 @@ pmaintenance::~pmaintenance()
     delete m_pages;
 }
 
-pmaintenance* pmaintenance::open(qint64 recno, const QString& mode)
+pmaintenance* pmaintenance::open(qint64 recno, const QString& mode, QWidget* opener)
 {
     auto* form = new pmaintenance(recno, mode);
     if (!form->ready()) {
@@ -205,7 +205,7 @@ pmaintenance* pmaintenance::open(qint64 recno, const QString& mode)
         delete form;
         return nullptr;
     }
-    workspace::show(form);
+    workspace::show(form, opener);
     return form;
 }
 
@@ -752,4 +752,4 @@ void pmaintenance::opentrends() {}
 void pmaintenance::openstatistics() {}
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
-void pmaintenance::openterminology() { terminology::open(); }
+void pmaintenance::openterminology() { terminology::open(this); }

@@ -1,5 +1,5 @@
 #include "courselinks.h"
-#include "app/workspace.h"
+#include "core/workspace.h"
 #include "platform/web.h"
 
 #include <QGridLayout>

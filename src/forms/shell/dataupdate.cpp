@@ -1,11 +1,11 @@
 #include "dataupdate.h"
+#include "core/workspace.h"
 #include "upkeep.h"
-#include "app/workspace.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "errors/messages.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -66,6 +66,8 @@ void dataupdate::merge()
         messages::exclamation(out.problem + QStringLiteral("\n\nYour course data has not been updated."),
                               QStringLiteral("Course Update"));
     }
+    // A long report makes the window grow to show all of it.
+    workspace::recentre(this);
     m_finish->setEnabled(true);
     m_finish->setFocus();
 }

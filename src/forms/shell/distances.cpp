@@ -1,6 +1,6 @@
 #include "distances.h"
 #include "errors/messages.h"
-#include "install.h"
+#include "core/install.h"
 #include "platform/web.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 #include "terminology.h"
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
+#include "reports/terminology.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ terminology::terminology(std::unique_ptr<store::tableset> set, const terms::plac
     };
     m_back = button(QStringLiteral("Back"), "back");
     m_next = button(QStringLiteral("Next"), "next");
-    QPushButton* print = button(QStringLiteral("Print"), "print");
+    m_print = button(QStringLiteral("Print"), "print");
     QPushButton* exit = button(QStringLiteral("Exit"), "exit");
 
     auto* grid = new QGridLayout(this);
@@ -38,20 +39,20 @@ terminology::terminology(std::unique_ptr<store::tableset> set, const terms::plac
     grid->setColumnStretch(0, 1);
     grid->addWidget(m_back, 2, 1);
     grid->addWidget(m_next, 2, 2);
-    grid->addWidget(print, 2, 3);
+    grid->addWidget(m_print, 2, 3);
     grid->addWidget(exit, 2, 4);
     resize(560, 360);
 
     connect(m_next, &QPushButton::clicked, this, [this] { display(terms::next(*m_set, m_place.current)); });
     connect(m_back, &QPushButton::clicked, this, [this] { display(terms::previous(*m_set, m_place.current)); });
-    connect(print, &QPushButton::clicked, this, &terminology::print);
+    connect(m_print, &QPushButton::clicked, this, &terminology::print);
     connect(exit, &QPushButton::clicked, this, [this] { workspace::close(this); });
     display(start);
 }
 
 terminology::~terminology() = default;
 
-terminology* terminology::open()
+terminology* terminology::open(QWidget* opener)
 {
     auto set = std::make_unique<store::tableset>(globals::get().z_data);
     if (!set->valid() || !set->open(QStringLiteral("terminology")))
@@ -60,7 +61,7 @@ terminology* terminology::open()
     if (!start)
         return nullptr;
     auto* form = new terminology(std::move(set), *start);
-    workspace::showcentred(form);
+    workspace::showcentred(form, false, opener);
     return form;
 }
 
@@ -73,6 +74,14 @@ void terminology::display(const std::optional<terms::place>& p)
     m_desc->setPlainText(m_place.current.desc);
     m_next->setEnabled(m_place.after);
     m_back->setEnabled(m_place.before);
+    m_print->setEnabled(m_place.current.recno != 0);
 }
 
-void terminology::print() {}
+// The term shown, on its own: the browser stays on it, so Next and Back go on from there.
+void terminology::print()
+{
+    if (m_place.current.recno == 0)
+        return;
+    const reports::terminology sheet(m_place.current.name, m_place.current.desc);
+    reports::preview(sheet, this);
+}

@@ -18,8 +18,9 @@ public:
     ~terminology() override;
 
     // Opens the table in a private set, reads the first term and shows the browser centred in the
-    // work area; null when the table could not be read (the error was reported).
-    static terminology* open();
+    // work area; null when the table could not be read (the error was reported). opener gets the
+    // activation back when the browser closes.
+    static terminology* open(QWidget* opener = nullptr);
 
     const terms::term& current() const { return m_place.current; }
 
@@ -33,4 +34,5 @@ private:
     QPlainTextEdit* m_desc;
     QPushButton* m_next;
     QPushButton* m_back;
+    QPushButton* m_print;
 };

@@ -1,7 +1,7 @@
 #include "valdane.h"
-#include "app/globals.h"
-#include "app/workspace.h"
-#include "install.h"
+#include "core/globals.h"
+#include "core/workspace.h"
+#include "core/install.h"
 #include "platform/web.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "weatherforecast.h"
-#include "app/globals.h"
-#include "install.h"
+#include "core/globals.h"
+#include "core/install.h"
 #include "platform/web.h"
 
 weatherforecast::weatherforecast(QWidget* parent) : QWidget(parent)
