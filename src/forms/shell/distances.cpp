@@ -2,10 +2,13 @@
 #include "errors/messages.h"
 #include "core/install.h"
 #include "platform/web.h"
+#include "store/fields.h"
 
 #include <QRegularExpression>
 
 namespace distances {
+
+namespace ci = fields::courseinfo;
 
 namespace {
 
@@ -29,9 +32,9 @@ double leadingnumber(const QString& text)
 
 QUrl address(const QString& host, const origin& from, const store::row& course)
 {
-    auto field = [&](const char* name) { return part(course.value(QLatin1String(name))); };
-    return platform::webaddress(host, "/prnt.php?v3=0&&mvt=m&q2=" + field("addr1") + "%20" + field("city") + "%20" +
-                                          field("state") + "%20" + field("zip") + "&q1=" + part(from.city) + "%20" +
+    auto field = [&](const QString& name) { return part(course.value(name)); };
+    return platform::webaddress(host, "/prnt.php?v3=0&&mvt=m&q2=" + field(ci::addr1) + "%20" + field(ci::city) + "%20" +
+                                          field(ci::state) + "%20" + field(ci::zip) + "&q1=" + part(from.city) + "%20" +
                                           part(from.state) + "%20" + part(from.zip));
 }
 
@@ -66,7 +69,7 @@ void run::start()
         return;
     }
     for (const store::row& r : *rows)
-        m_courses.push_back({r.value(QStringLiteral("recno")).toLongLong(), r});
+        m_courses.push_back({r.value(fields::recno).toLongLong(), r});
     next();
 }
 
@@ -93,7 +96,7 @@ void run::fetched(const platform::page& p)
     if (!m_running)
         return;
     const course& c = m_courses[m_at];
-    const QString name = c.fields.value(QStringLiteral("name")).toString().trimmed();
+    const QString name = c.fields.value(ci::name).toString().trimmed();
     if (!p.ok) {
         if (m_try == 1) {
             m_try = 2;
@@ -130,7 +133,7 @@ void run::fetched(const platform::page& p)
 // is never reported complete.
 bool run::write(double value)
 {
-    if (m_set.update(QStringLiteral("courseinfo"), m_courses[m_at].recno, {{QStringLiteral("miles"), value}}))
+    if (m_set.update(ci::table, m_courses[m_at].recno, {{ci::miles, value}}))
         return true;
     finish(end::aborted);
     return false;

@@ -6,6 +6,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "platform/internetstate.h"
+#include "store/fields.h"
 #include "widgets/maskvalidator.h"
 
 #include <QCheckBox>
@@ -188,7 +189,7 @@ void setup::setdistances()
                          QStringLiteral("Get driving distances")))
         return;
     lock(true);
-    const QString table = QStringLiteral("courseinfo");
+    const QString& table = fields::courseinfo::table;
     if (!m_set)
         m_set = std::make_unique<store::tableset>(globals::get().z_data);
     if (!m_set->valid() || (!m_set->isopen(table) && !m_set->open(table))) {

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/workspace.h"
 #include "reports/terminology.h"
+#include "store/fields.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ terminology::~terminology() = default;
 terminology* terminology::open(QWidget* opener)
 {
     auto set = std::make_unique<store::tableset>(globals::get().z_data);
-    if (!set->valid() || !set->open(QStringLiteral("terminology")))
+    if (!set->valid() || !set->open(fields::terminology::table))
         return nullptr;
     const auto start = terms::first(*set);
     if (!start)

@@ -1,4 +1,5 @@
 #include "terms.h"
+#include "store/fields.h"
 
 namespace terms {
 
@@ -9,8 +10,8 @@ const QString key = QStringLiteral("(upper(term), recno)");
 
 term read(const store::row& r)
 {
-    return {r.value(QStringLiteral("recno")).toLongLong(), r.value(QStringLiteral("term")).toString(),
-            r.value(QStringLiteral("desc")).toString()};
+    namespace t = fields::terminology;
+    return {r.value(fields::recno).toLongLong(), r.value(t::term).toString(), r.value(t::desc).toString()};
 }
 
 // The first term beyond from in one direction; an empty term when none lies there.
