@@ -81,6 +81,10 @@ private slots:
     void newidinuse();
     void cascades();
     void halfwaytransaction();
+    void failedinnerstep();
+    void lockedatconnect();
+    void lockedwhilerunning_data();
+    void lockedwhilerunning();
     void killedwriter();
     void twoprogramsadding();
     void rounding_data();
@@ -400,6 +404,103 @@ void tst_store::halfwaytransaction()
     s.rollback();
     QVERIFY(!s.commit());
     QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 0);
+}
+
+// A step that fails inside a transaction fails every commit around it, whether or not the step
+// rolled back itself.
+void tst_store::failedinnerstep()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    s.open("scorehdr");
+    fixture::errors errs;
+    QVERIFY(s.begin());
+    QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 1}}) > 0);
+    QVERIFY(s.begin());
+    QCOMPARE(s.append("scoredet", {{"player", "000001"}}), 0); // not open: the step fails
+    QVERIFY(!s.commit());
+    QVERIFY(s.begin()); // a sibling step that itself goes well
+    QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 2}}) > 0);
+    QVERIFY(!s.commit());
+    QVERIFY(!s.commit());
+    QVERIFY(!s.intransaction());
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 0);
+    // The next transaction starts clean.
+    {
+        store::transaction t(s);
+        QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 3}}) > 0);
+        QVERIFY(t.commit());
+    }
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 1);
+    QCOMPARE(int(errs.seen.size()), 1);
+}
+
+// Another program holds the database while the set connects: the lock is offered for retry, and
+// Yes connects once it is free. Declined, the set is not connected, and later statements connect
+// again instead of calling the database missing.
+void tst_store::lockedatconnect()
+{
+    fixture::database db;
+    fixture::exclusiveholder other(db.path("golfdata.dbc"));
+    QVERIFY(other.holding());
+    {
+        fixture::errors errs([&](const store::error&) {
+            other.release();
+            return true;
+        });
+        tableset s(db.folder());
+        QVERIFY(s.valid());
+        QCOMPARE(int(errs.seen.size()), 1);
+        QCOMPARE(errs.numberat(0), int(store::err_recinuse));
+        QVERIFY(s.open("player"));
+        QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+    }
+    fixture::exclusiveholder again(db.path("golfdata.dbc"));
+    QVERIFY(again.holding());
+    fixture::errors errs;
+    tableset s(db.folder());
+    QVERIFY(!s.valid());
+    QCOMPARE(errs.numberat(0), int(store::err_recinuse));
+    QVERIFY(!s.scalar("SELECT count(*) FROM control"));
+    QCOMPARE(errs.numberat(1), int(store::err_recinuse));
+    QCOMPARE(errs.seen[1].statement, QString("SELECT count(*) FROM control"));
+    again.release();
+    QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+    QVERIFY(s.valid());
+    QVERIFY(s.open("courseinfo"));
+    QCOMPARE(int(errs.seen.size()), 2);
+}
+
+// Whatever statement meets a database another program holds, it is a record lock (109) offered
+// for retry, never a missing table.
+void tst_store::lockedwhilerunning_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("open") << "open";
+    QTest::newRow("select") << "select";
+    QTest::newRow("append") << "append";
+}
+
+void tst_store::lockedwhilerunning()
+{
+    QFETCH(QString, what);
+    fixture::database db;
+    tableset s(db.folder());
+    QVERIFY(s.open("tees"));
+    fixture::exclusiveholder other(db.path("golfdata.dbc"));
+    QVERIFY(other.holding());
+    fixture::errors errs([&](const store::error&) {
+        other.release();
+        return true;
+    });
+    if (what == "open")
+        QVERIFY(s.open("courseinfo"));
+    else if (what == "select")
+        QCOMPARE(s.scalar("SELECT count(*) FROM tees")->toInt(), 0);
+    else
+        QVERIFY(s.append("tees", {{"course", "000001"}, {"color", "RED"}}) > 0);
+    QCOMPARE(int(errs.seen.size()), 1);
+    QCOMPARE(errs.numberat(0), int(store::err_recinuse));
 }
 
 void tst_store::killedwriter()
