@@ -2,7 +2,7 @@
 #include "formtest.h"
 #include "scripted.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "forms/courses/courselookup.h"
 #include "forms/courses/coursemaintenance.h"
 #include "forms/courses/teemaintenance.h"

@@ -1,6 +1,6 @@
 #include "coursedata.h"
 
-#include "forms/golfers/lookupdata.h"
+#include "forms/lookup/lookupdata.h"
 
 namespace coursedata {
 

@@ -2,10 +2,10 @@
 #include "coursedata.h"
 #include "teemaintenance.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
-#include "forms/golfers/rowmodel.h"
+#include "forms/lookup/rowmodel.h"
 #include "forms/shell/qicprompt.h"
 #include "store/records.h"
 #include "widgets/maskvalidator.h"

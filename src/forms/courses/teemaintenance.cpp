@@ -1,6 +1,6 @@
 #include "teemaintenance.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "errors/messages.h"
 #include "widgets/coursehole.h"
 #include "widgets/maskvalidator.h"

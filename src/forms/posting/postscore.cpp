@@ -1,7 +1,7 @@
 #include "postscore.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/dateselector.h"
 #include "widgets/datebox.h"
