@@ -110,7 +110,7 @@ void courselookup::currentchanged()
 
 void courselookup::opencoursemaintenance(qint64 recno, const QString& mode)
 {
-    workspace::show(new coursemaintenance(recno, mode));
+    workspace::open([&] { return new coursemaintenance(recno, mode); });
 }
 
 void courselookup::addcourse()

@@ -386,9 +386,11 @@ void coursemaintenance::edittee()
     if (t.isEmpty())
         return;
     // The tee's own configuration: the list may show tees of several when the course has none.
-    workspace::show(new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
-                                       m_course.value(QStringLiteral("name")).toString().trimmed(),
-                                       t.value(QStringLiteral("cfigname")).toString()));
+    workspace::open([&] {
+        return new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
+                                  m_course.value(QStringLiteral("name")).toString().trimmed(),
+                                  t.value(QStringLiteral("cfigname")).toString());
+    });
 }
 
 void coursemaintenance::deletetee()

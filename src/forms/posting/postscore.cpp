@@ -139,9 +139,7 @@ postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
 
 postscore* postscore::open(const QString& lplayer)
 {
-    auto* form = new postscore(lplayer);
-    workspace::showcentred(form);
-    return form;
+    return workspace::open([&] { return new postscore(lplayer); }, true);
 }
 
 postscore::~postscore() { globals::get().setzlockmenu(false); }
@@ -617,5 +615,5 @@ void postscore::opencard(const posting::posted& done, const posting::roundpost& 
     round.cfigname = m_choices->hasconfigs() && t ? t->cfigname : store::pad(QString(), 20);
     round.tee = t ? t->color : QString();
     round.header = done.header;
-    workspace::show(new entercard(round, r.sides, r.date, r.score, m_choices->esc(), r.hibefore));
+    workspace::open([&] { return new entercard(round, r.sides, r.date, r.score, m_choices->esc(), r.hibefore); });
 }
