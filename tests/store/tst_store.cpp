@@ -95,6 +95,8 @@ private slots:
     void rounding_data();
     void rounding();
     void freetables();
+    void textwidths_data();
+    void textwidths();
 };
 
 void tst_store::shippedschema()
@@ -636,6 +638,42 @@ void tst_store::freetables()
     QVERIFY(s.queryto(db.path("P000001.dbf"), "SELECT course, color FROM tees WHERE course = ?", {"000001"}));
     QVERIFY(s.attach(db.path("P000001.dbf"), "w"));
     QCOMPARE(s.scalar("SELECT color FROM w.P000001")->toString(), QString("RED       "));
+}
+
+// Widths count characters: one outside the Basic Multilingual Plane (two UTF-16 units) is one
+// character and is kept whole or not at all; what is stored is valid UTF-8 that any tool reads.
+void tst_store::textwidths_data()
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600
+    const QString high(QChar(0xD83D));                            // half of it, alone
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("fits with its last character") << "scorehdr" << "coursename" << QString(39, 'a') + smile << QString(39, 'a') + smile;
+    QTest::newRow("cut before it") << "scorehdr" << "coursename" << QString(40, 'a') + smile << QString(40, 'a');
+    QTest::newRow("cut after it") << "scorehdr" << "coursename" << smile + QString(40, 'a') << smile + QString(39, 'a');
+    QTest::newRow("padded by characters") << "tees" << "color" << smile + "RED" << smile + "RED      ";
+    QTest::newRow("padded, cut") << "tees" << "color" << QString(9, 'B') + smile + "X" << QString(9, 'B') + smile;
+    QTest::newRow("lone half dropped") << "scorehdr" << "coursename" << "Oak" + high + "Run" << "OakRun";
+    QTest::newRow("notes keep their length") << "scorehdr" << "notes" << QString(500, 'n') + smile + high << QString(500, 'n') + smile;
+}
+
+void tst_store::textwidths()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
+    fixture::database db;
+    tableset s(db.folder());
+    const qint64 r = fixture::put(s, table, {{field, value}});
+    QVERIFY(r > 0);
+    const QString sql = QStringLiteral("SELECT %1 AS v, length(%1) AS n, CAST(%1 AS BLOB) AS b FROM %2 WHERE recno = ?").arg(field, table);
+    const row got = s.selectone(sql, {r}).value();
+    QCOMPARE(got.value("v").toString(), stored);
+    QCOMPARE(got.value("n").toInt(), int(stored.toUcs4().size()));
+    QCOMPARE(got.value("b").toByteArray(), stored.toUtf8());
 }
 
 int main(int argc, char** argv)

@@ -227,7 +227,7 @@ QLineEdit* coursemaintenance::addbox(const QString& field, int width)
     if (!mask.isEmpty())
         maskvalidator::apply(box, mask);
     else if (const store::field* f = store::table(QStringLiteral("courseinfo"))->findfield(field))
-        box->setMaxLength(f->width);
+        widthvalidator::apply(box, f->width);
     box->setText(coursedata::shownvalue(field, m_course.value(field)));
     box->installEventFilter(this);
     connect(box, &QLineEdit::editingFinished, this, [this, field] { storefield(field); });

@@ -426,7 +426,7 @@ QWidget* postscore::makeonetime()
         return b;
     };
     m_onecourse = named(new QLineEdit(page), "onecourse");
-    m_onecourse->setMaxLength(40);
+    widthvalidator::apply(m_onecourse, fields::scorehdr::width::coursename);
     m_onecourse->setMinimumWidth(260);
     m_onepar = box("onepar", "99", L("72"), 40);
     m_onetee = box("onetee", "!!!!!!!!!!", QString(), 100);
