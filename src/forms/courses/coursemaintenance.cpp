@@ -387,11 +387,16 @@ void coursemaintenance::edittee()
     if (t.isEmpty())
         return;
     // The tee's own configuration: the list may show tees of several when the course has none.
-    workspace::open([&] {
-        return new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
-                                  m_course.value(QStringLiteral("name")).toString().trimmed(),
-                                  t.value(QStringLiteral("cfigname")).toString());
-    });
+    auto* form = workspace::open(
+        [&] {
+            return new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
+                                      m_course.value(QStringLiteral("name")).toString().trimmed(),
+                                      t.value(QStringLiteral("cfigname")).toString());
+        },
+        false, this);
+    // The list shows what the tee form saved, on the tee that was current.
+    if (form)
+        connect(form, &teemaintenance::closed, this, [this] { listtees(m_teemodel->recnoat(m_tees->currentIndex().row())); });
 }
 
 void coursemaintenance::deletetee()

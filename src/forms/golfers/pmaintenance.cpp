@@ -194,7 +194,7 @@ pmaintenance::~pmaintenance()
     delete m_pages;
 }
 
-pmaintenance* pmaintenance::open(qint64 recno, const QString& mode)
+pmaintenance* pmaintenance::open(qint64 recno, const QString& mode, QWidget* opener)
 {
     store::opening watch;
     auto* form = new pmaintenance(recno, mode);
@@ -205,7 +205,7 @@ pmaintenance* pmaintenance::open(qint64 recno, const QString& mode)
         delete form;
         return nullptr;
     }
-    workspace::show(form);
+    workspace::show(form, opener);
     return form;
 }
 
