@@ -55,11 +55,13 @@ terminology::~terminology() = default;
 
 terminology* terminology::open(QWidget* opener)
 {
+    // One report for a failed opening, and no half-opened browser after it.
+    store::opening watch;
     auto set = std::make_unique<store::tableset>(globals::get().z_data);
     if (!set->valid() || !set->open(fields::terminology::table))
         return nullptr;
     const auto start = terms::first(*set);
-    if (!start)
+    if (!start || watch.failed())
         return nullptr;
     auto* form = new terminology(std::move(set), *start);
     workspace::showcentred(form, false, opener);
