@@ -28,6 +28,7 @@ setupsplash::setupsplash(setup* callobj)
         l->setObjectName(QStringLiteral("line%1").arg(++n));
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
+        l->setFixedWidth(240);
         if (n == 1) {
             QFont f = l->font();
             f.setBold(true);
@@ -36,7 +37,8 @@ setupsplash::setupsplash(setup* callobj)
         box->addWidget(l);
     }
     setFrameShape(QFrame::Box);
-    setFixedWidth(250);
+    // Wrapped lines take the height their width needs.
+    box->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void setupsplash::place()

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -43,15 +44,20 @@ valdane::valdane(QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {visit, exit})
         b->setCursor(Qt::PointingHandCursor);
 
+    for (QLabel* l : {maker, beta, shown})
+        l->setFixedWidth(300);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(visit);
+    buttons->addStretch(1);
+    buttons->addWidget(exit);
     auto* grid = new QGridLayout(this);
     grid->addWidget(picture, 0, 0, 5, 1);
-    grid->addWidget(maker, 0, 1, 1, 2);
-    grid->addWidget(beta, 1, 1, 1, 2);
-    grid->addWidget(shown, 2, 1, 1, 2);
+    grid->addWidget(maker, 0, 1);
+    grid->addWidget(beta, 1, 1);
+    grid->addWidget(shown, 2, 1);
     grid->setRowStretch(3, 1);
-    grid->addWidget(visit, 4, 1);
-    grid->addWidget(exit, 4, 2);
-    grid->setColumnMinimumWidth(1, 230);
+    grid->addLayout(buttons, 4, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(visit, &QPushButton::clicked, this, [this] {
         platform::openweb(productpage());
