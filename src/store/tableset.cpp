@@ -50,9 +50,9 @@ int sqlitenumber(const QSqlError& e)
     return err_sql;
 }
 
-QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
-
 } // namespace
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 QString freetablename(const QString& path) { return QFileInfo(path).completeBaseName(); }
 
@@ -118,14 +118,20 @@ void tableset::makeviews()
 
 bool tableset::fail(int number, const QString& message, const QString& statement, const QString& table, here loc)
 {
-    return report(error{number, message, statement, table, 0, loc});
+    return tell(error{number, message, statement, table, 0, loc});
+}
+
+bool tableset::tell(const error& e)
+{
+    m_failure = e;
+    return report(e);
 }
 
 bool tableset::run(QSqlQuery& q, const QString& sql, const QVariantList& binds, const QString& table, qint64 recno,
                    here loc)
 {
     if (!valid()) {
-        report(error{err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), sql, table, recno, loc});
+        tell(error{err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), sql, table, recno, loc});
         return false;
     }
     for (;;) {
@@ -139,7 +145,7 @@ bool tableset::run(QSqlQuery& q, const QString& sql, const QVariantList& binds, 
             return true;
         const QSqlError e = q.lastError();
         const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        if (!report(error{sqlitenumber(e), text, sql, table, recno, loc}))
+        if (!tell(error{sqlitenumber(e), text, sql, table, recno, loc}))
             return false;
     }
 }
@@ -273,12 +279,18 @@ std::optional<QVariant> tableset::scalar(const QString& sql, const QVariantList&
     return q.next() ? q.value(0) : QVariant();
 }
 
-row tableset::fetch(const QString& table, qint64 recno, here loc)
+result<row> tableset::fetch(const QString& table, qint64 recno, here loc)
 {
-    if (!store::table(table))
-        return {};
+    if (!store::table(table)) {
+        fail(err_sql, QStringLiteral("Table '%1' does not exist.").arg(table), {}, table, loc);
+        return failed;
+    }
     auto r = selectone(QStringLiteral("SELECT * FROM %1 WHERE recno = ?").arg(quoted(table)), {recno}, loc);
-    return r ? *r : row{};
+    if (!r)
+        return failed;
+    if (r->isEmpty())
+        return absent;
+    return std::move(*r);
 }
 
 QString tableset::orderby(const QString& table, const QString& order)

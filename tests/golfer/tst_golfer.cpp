@@ -250,7 +250,7 @@ void tst_golfer::opening()
     QCOMPARE(child<QTabWidget>(f.get(), "pages")->currentIndex(), int(pmaintenance::performancepage));
 
     tableset s(m_db->db.folder());
-    QCOMPARE(s.fetch("player", m_db->ann).value("handicap").toDouble(), 11.7);
+    QCOMPARE(s.fetch("player", m_db->ann)->value("handicap").toDouble(), 11.7);
     const auto rows = s.select("SELECT round, chcap, net, ags, pick FROM scorehdr WHERE player = '000001' ORDER BY round");
     QVERIFY(rows && rows->size() == 7);
     for (size_t i = 0; i < rows->size(); ++i) {
@@ -262,7 +262,7 @@ void tst_golfer::opening()
     }
     const row gone = s.selectone("SELECT chcap, net FROM main.scorehdr WHERE recno = ?", {m_db->deleted}).value();
     QCOMPARE(gone.value("chcap").toInt(), 99);
-    QCOMPARE(s.fetch("scorehdr", m_db->other).value("chcap").toInt(), 99);
+    QCOMPARE(s.fetch("scorehdr", m_db->other)->value("chcap").toInt(), 99);
 
     // The round copy: every field of the golfer's live rounds, newest first.
     const QString copy = m_db->db.path("P000001.dbf");
@@ -642,7 +642,7 @@ void tst_golfer::editstorage()
     QCOMPARE(box->text(), shown);
     QTest::keyClick(box, Qt::Key_Return); // leaving the box stores it
     tableset s(m_db->db.folder());
-    const QVariant v = s.fetch("player", m_db->ann).value(field);
+    const QVariant v = s.fetch("player", m_db->ann)->value(field);
     if (stored.typeId() == QMetaType::Double)
         QCOMPARE(v.toDouble(), stored.toDouble());
     else
@@ -662,7 +662,7 @@ void tst_golfer::editclosing()
     QTest::keyClicks(city, "zion");
     f.reset();
     tableset s(m_db->db.folder());
-    QCOMPARE(s.fetch("player", m_db->ann).value("city").toString(), QStringLiteral("Zion"));
+    QCOMPARE(s.fetch("player", m_db->ann)->value("city").toString(), QStringLiteral("Zion"));
 }
 
 void tst_golfer::editchoices()
@@ -697,7 +697,7 @@ void tst_golfer::editchoices()
     QTest::keyClick(home, Qt::Key_Down);
 
     tableset s(m_db->db.folder());
-    const row g = s.fetch("player", m_db->ann);
+    const row g = *s.fetch("player", m_db->ann);
     QCOMPARE(g.value("gender").toInt(), 1);
     QCOMPARE(g.value("useesc").toInt(), 0);
     QCOMPARE(g.value("tee").toString().trimmed(), QStringLiteral("RED"));
@@ -744,7 +744,7 @@ void tst_golfer::cancelnew()
     click(f.get(), "cancel");
     QVERIFY(!f->isVisible());
     tableset s(m_db->db.folder());
-    QVERIFY(s.fetch("player", m_db->cal).isEmpty());
+    QVERIFY(s.fetch("player", m_db->cal)->isEmpty());
     QCOMPARE(globals::get().zs_defplyr, QString());
     QVERIFY(!settingsfile().contains(QStringLiteral("000003")));
 

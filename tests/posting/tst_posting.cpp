@@ -790,7 +790,7 @@ void tst_posting::headerwriter()
     const posting::posted done = posting::postheader(*m_set, r);
     QVERIFY(done.ok);
     QCOMPARE(done.round, 1);
-    QCOMPARE(m_set->fetch("scorehdr", done.header).value("notes").toString(), QString(""));
+    QCOMPARE(m_set->fetch("scorehdr", done.header)->value("notes").toString(), QString(""));
 
     const QStringList before = snapshot(*m_set);
     r.player = "000077";
