@@ -193,11 +193,15 @@ void tst_card::cleanup()
 
 entercard* tst_card::open(golf& g, int sides, int gross, const QString& esc)
 {
-    globals::get().common = g.set.get();
     globals::get().z_data = g.db.folder();
-    const QDate date = g.set->fetch("scorehdr", g.round.header)->value("date").toDate();
-    m_card = new entercard(g.round, sides, date, gross, esc, 20.0);
-    m_card->show();
+    cardopening o;
+    o.round = g.round;
+    o.sides = store::sides(sides);
+    o.date = g.set->fetch("scorehdr", g.round.header)->value("date").toDate();
+    o.gross = gross;
+    o.esc = esc;
+    o.hibefore = 20.0;
+    m_card = entercard::open(*g.set, o);
     return m_card;
 }
 
@@ -576,9 +580,8 @@ void tst_card::exit()
     area.resize(800, 600);
     area.show();
     workspace::setarea(&area);
-    globals::get().common = g.set.get();
-    m_card = new entercard(g.round, 0, QDate(2026, 6, 14), 72, "double bogey", 20.0);
-    QMdiSubWindow* sub = workspace::show(m_card);
+    open(g, 0, 72);
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_card->parentWidget());
     QVERIFY(sub);
     QPointer<QMdiSubWindow> window(sub);
     const auto leave = [&] {
@@ -737,8 +740,7 @@ void tst_card::fromwizard()
     g.set = std::make_unique<store::tableset>(g.db.folder()); // the wizard opens its tables itself
     globals::get().common = g.set.get();
     globals::get().z_data = g.db.folder();
-    QPointer<postscore> wizard = new postscore(QStringLiteral("000001"));
-    wizard->show();
+    QPointer<postscore> wizard = postscore::open(QStringLiteral("000001"));
     const auto click = [&](const char* name) { QTest::mouseClick(named<QPushButton>(wizard, name), Qt::LeftButton); };
     named<QRadioButton>(wizard, "posttype1")->click();
     click("next1");

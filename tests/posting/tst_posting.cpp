@@ -192,8 +192,7 @@ void tst_posting::cleanup()
 
 void tst_posting::open(const QString& player)
 {
-    m_wizard = new postscore(player);
-    m_wizard->show();
+    m_wizard = postscore::open(player);
 }
 
 void tst_posting::pick(const char* box, const QString& text)
@@ -671,7 +670,7 @@ void tst_posting::holebyhole()
         if (auto* c = qobject_cast<entercard*>(w))
             card = c;
     QVERIFY(card);
-    QCOMPARE(card->sides(), 0);
+    QVERIFY(card->sides() == store::sides::all);
     QCOMPARE(card->date(), QDate::currentDate());
     QCOMPARE(card->score(), 90);
     QCOMPARE(card->esc(), QStringLiteral("7")); // 17.3 on GOLD's slope 125: 19

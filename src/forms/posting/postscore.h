@@ -24,11 +24,12 @@ class QStackedWidget;
 class postscore : public QWidget {
     Q_OBJECT
 public:
-    // lplayer: the golfer to post for; empty to start on the default golfer.
-    explicit postscore(const QString& lplayer = QString(), QWidget* parent = nullptr);
+    // Built around choices already loaded; works in their set of open tables.
+    explicit postscore(std::unique_ptr<posting::postchoices> choices, QWidget* parent = nullptr);
     ~postscore() override;
-    // Opens the wizard in the work area: the menu pad "PostScore" (no golfer) and the golfer
-    // lookup's "Post Score" (its golfer id).
+    // Loads the choices in the common set and opens the wizard in the work area: the menu pad
+    // "PostScore" (no golfer) and the golfer lookup's "Post Score" (its golfer id). lplayer: the
+    // golfer to post for; empty to start on the default golfer. Null when the database is not open.
     static postscore* open(const QString& lplayer = QString());
 
     enum step { first, coursestep, scorestep, onetimestep };
@@ -52,7 +53,7 @@ private:
     void fillconfigs();
     void filltees();
     void showderived();
-    int posttype() const;
+    posting::posttype type() const;
 
     void next1();
     void next4();
@@ -61,7 +62,6 @@ private:
     posting::roundpost gather() const;
     void opencard(const posting::posted& done, const posting::roundpost& r);
 
-    store::tableset* m_set = nullptr;
     std::unique_ptr<posting::postchoices> m_choices;
     bool m_filling = false;
 
