@@ -190,7 +190,7 @@ store::result<std::unique_ptr<golferdata>> golferdata::open(std::unique_ptr<stor
     d->m_golfer = *g;
     if (!d->load(recno))
         return store::failed;
-    return std::move(d);
+    return d;
 }
 
 bool golferdata::load(qint64 recno)
