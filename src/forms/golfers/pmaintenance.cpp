@@ -196,18 +196,19 @@ pmaintenance::~pmaintenance()
     delete m_pages;
 }
 
-pmaintenance* pmaintenance::open(qint64 recno, mode m)
+pmaintenance* pmaintenance::open(qint64 recno, mode m, QWidget* opener)
 {
     const globals& g = globals::get();
+    store::opening watch;
     auto data = pmaint::golferdata::open(std::make_unique<store::tableset>(g.z_data), g.zzlocal, recno);
-    if (!data) {
+    if (!data || watch.failed()) {
         // A store failure has been reported already; a golfer deleted meanwhile has not.
         if (data.isabsent())
             messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer"));
         return nullptr;
     }
     auto* form = new pmaintenance(std::move(*data), m);
-    workspace::show(form);
+    workspace::show(form, opener);
     return form;
 }
 

@@ -37,9 +37,9 @@ public:
     // Built from the opening golferdata::open made; works in its set of open tables.
     pmaintenance(std::unique_ptr<pmaint::golferdata> data, mode m, QWidget* parent = nullptr);
     ~pmaintenance() override;
-    // Opens the golfer at recno in the work area; null (after saying why) when the golfer is not
-    // on file or the tables could not be read.
-    static pmaintenance* open(qint64 recno, mode m);
+    // Opens the golfer at recno in the work area (opener gets the activation back when it closes);
+    // null (after saying why) when the golfer is not on file or the tables could not be read.
+    static pmaintenance* open(qint64 recno, mode m, QWidget* opener = nullptr);
 
     mode openedas() const { return m_mode; }
     double handicap() const { return m_data->handicap(); } // the index of the opening

@@ -148,9 +148,7 @@ entercard* entercard::open(store::tableset& s, const cardopening& o)
                               QStringLiteral("Post Round"));
         return nullptr;
     }
-    auto* card = new entercard(s, o, *facts);
-    workspace::show(card);
-    return card;
+    return workspace::open([&] { return new entercard(s, o, *facts); });
 }
 
 // The two nines get the tee's pars; a nine not played stays empty.

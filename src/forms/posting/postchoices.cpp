@@ -35,15 +35,8 @@ bool postchoices::opentables(store::tableset& s)
 
 void postchoices::load(const QString& crslook, const QString& defplyr, const QString& passed)
 {
-    m_golfers.clear();
+    m_golfers = golferlist::load(m_set).value_or(std::vector<golferrow>{});
     m_courses.clear();
-    const auto g = m_set.select(QStringLiteral("SELECT player, firstname, gender, tee, favname FROM player ") +
-                                store::tableset::orderby(fields::player::table, fields::player::order::player));
-    if (g)
-        for (const auto& r : *g) {
-            const auto p = store::playerrec::fromrow(r);
-            m_golfers.push_back({p.player, p.firstname.trimmed(), p.gender, p.tee.trimmed(), p.favname.trimmed()});
-        }
     const auto c = m_set.select(QStringLiteral("SELECT course, name, config, par, wpar FROM courseinfo ") +
                                 store::tableset::orderby(crs::table, crslook.trimmed().toLower()));
     if (c)
@@ -52,10 +45,7 @@ void postchoices::load(const QString& crslook, const QString& defplyr, const QSt
                                  store::namedconfigs(r.value(crs::config)), r.value(crs::par).toInt(),
                                  r.value(crs::wpar).toInt()});
 
-    m_golfer = m_golfers.empty() ? -1 : 0;
-    for (const QString& id : {defplyr, passed})
-        if (const int i = findgolfer(id); i >= 0)
-            m_golfer = i;
+    m_golfer = golferlist::start(m_golfers, defplyr, passed);
     m_course = m_courses.empty() ? -1 : 0;
     m_holes = 18;
     m_back = false;
@@ -100,16 +90,7 @@ bool postchoices::hasconfigs() const
     return c && c->named;
 }
 
-int postchoices::findgolfer(const QString& id) const
-{
-    if (id.trimmed().isEmpty())
-        return -1;
-    const QString golfer = key::player(id);
-    for (int i = 0; i < int(m_golfers.size()); ++i)
-        if (m_golfers[i].player == golfer)
-            return i;
-    return -1;
-}
+int postchoices::findgolfer(const QString& id) const { return golferlist::find(m_golfers, id); }
 
 int postchoices::findcourse(const QString& name) const
 {

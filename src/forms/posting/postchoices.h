@@ -7,6 +7,7 @@
 // that no other form of the common set moves them.
 #include "store/rows.h"
 #include "store/tableset.h"
+#include "widgets/golferlist.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,7 @@ namespace posting {
 // The wizard's posting types, as its option buttons number them.
 enum class posttype { holebyhole = 1, quick = 2, onetime = 3 };
 
-struct golferitem {
-    QString player; // id
-    QString firstname;
-    int gender = 1;
-    QString tee;     // preferred tee colour, trimmed
-    QString favname; // home course name, trimmed
-};
+using golferitem = golferrow;
 
 struct courseitem {
     QString course; // id
@@ -49,9 +44,9 @@ public:
     // Opens the wizard's tables when they are not open yet (shared).
     static bool opentables(store::tableset& s);
 
-    // Fills the golfer and course lists (courses in the order crslook names) and makes the first
-    // of each current: the default golfer defplyr instead when it is on file, and a passed
-    // golfer over both.
+    // Fills the golfer and course lists (the shared golfer list; courses in the order crslook
+    // names) and makes the first of each current: the default golfer defplyr instead when it is
+    // on file, and a passed golfer over both.
     void load(const QString& crslook, const QString& defplyr, const QString& passed);
 
     store::tableset& set() { return m_set; }

@@ -105,7 +105,6 @@ postscore::postscore(std::unique_ptr<posting::postchoices> choices, QWidget* par
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("postscore"));
-    globals::get().setzlockmenu(true);
 
     m_steps = new QStackedWidget(this);
     m_steps->addWidget(makefirst());
@@ -125,26 +124,29 @@ postscore::postscore(std::unique_ptr<posting::postchoices> choices, QWidget* par
     go(first);
 }
 
-postscore* postscore::open(const QString& lplayer)
+postscore* postscore::open(const QString& lplayer, QWidget* opener)
 {
     const globals& g = globals::get();
     if (!g.common) {
         messages::stop(QStringLiteral("The database is not open."), QStringLiteral("Post Score"));
         return nullptr;
     }
-    posting::postchoices::opentables(*g.common);
-    auto choices = std::make_unique<posting::postchoices>(*g.common);
-    choices->load(g.zs_crslook, g.zs_defplyr, lplayer);
-    auto* form = new postscore(std::move(choices));
-    workspace::showcentred(form);
-    return form;
+    // The choices are read first; the window is built from them.
+    return workspace::open(
+        [&] {
+            posting::postchoices::opentables(*g.common);
+            auto choices = std::make_unique<posting::postchoices>(*g.common);
+            choices->load(g.zs_crslook, g.zs_defplyr, lplayer);
+            return new postscore(std::move(choices));
+        },
+        true, opener);
 }
 
-postscore::~postscore() { globals::get().setzlockmenu(false); }
+postscore::~postscore() = default;
 
 void postscore::closeEvent(QCloseEvent* e)
 {
-    globals::get().setzlockmenu(false);
+    m_lock.release();
     QWidget::closeEvent(e);
 }
 
@@ -191,11 +193,10 @@ QWidget* postscore::makefirst()
 
     m_golfer = named(new QComboBox(page), "golfer");
     m_golfer->setMinimumWidth(160);
+    m_golfers = new golferlist(m_golfer);
     grid->addWidget(label("Golfer who played", page), 1, 0);
     grid->addWidget(m_golfer, 1, 1, Qt::AlignLeft);
-    connect(m_golfer, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling)
-            return;
+    connect(m_golfers, &golferlist::chosen, this, [this](int i) {
         m_choices->choosegolfer(i);
         filltees();
         showderived();
@@ -422,7 +423,7 @@ QWidget* postscore::makeonetime()
         return b;
     };
     m_onecourse = named(new QLineEdit(page), "onecourse");
-    m_onecourse->setMaxLength(40);
+    widthvalidator::apply(m_onecourse, fields::scorehdr::width::coursename);
     m_onecourse->setMinimumWidth(260);
     m_onepar = box("onepar", "99", QStringLiteral("72"), 40);
     m_onetee = box("onetee", "!!!!!!!!!!", QString(), 100);
@@ -468,7 +469,7 @@ void postscore::refill(QComboBox* box, const List& items, int current, Text text
 
 void postscore::fillgolfers()
 {
-    refill(m_golfer, m_choices->golfers(), m_choices->golfer(), [](const auto& g) { return g.firstname; });
+    m_golfers->fill(m_choices->golfers(), m_choices->golfer());
 }
 
 void postscore::fillcourses()
