@@ -124,9 +124,37 @@ QString maskvalidator::place(const QString& stored) const
         return rest;
     QString out;
     int next = 0;
-    for (int m = 0; m < m_places.size() && next < rest.size(); ++m)
+    int m = 0;
+    for (; m < m_places.size() && next < rest.size(); ++m)
         out += literal(m_places[m]) ? m_places[m] : rest[next++];
+    if (!out.isEmpty())
+        for (; m < m_places.size() && literal(m_places[m]); ++m)
+            out += m_places[m];
     return out;
+}
+
+QString maskvalidator::form(const QString& text) const
+{
+    if (!m_number) {
+        // The text stands place by place in the mask (validate saw to it); the mask's own
+        // characters that follow the last one typed are put in.
+        QString out = text;
+        if (!out.isEmpty())
+            for (qsizetype m = out.size(); m < m_places.size() && literal(m_places[m]); ++m)
+                out += m_places[m];
+        return out;
+    }
+    // What the number mask let through is a number already, or on its way to 0.
+    double v = text.trimmed().toDouble();
+    if (v == 0)
+        v = 0; // no "-0.0"
+    return m_decimals < 0 ? QString::number(qint64(v)) : QString::number(v, 'f', m_decimals);
+}
+
+void maskvalidator::fixup(QString& input) const
+{
+    if (m_number)
+        input = form(input);
 }
 
 maskvalidator* maskvalidator::apply(QLineEdit* box, const QString& mask)
@@ -134,6 +162,12 @@ maskvalidator* maskvalidator::apply(QLineEdit* box, const QString& mask)
     auto* v = new maskvalidator(mask, box);
     box->setValidator(v);
     box->setMaxLength(v->length());
+    // Connected first, so that whoever stores the box on leaving reads it in the mask's form.
+    QObject::connect(box, &QLineEdit::editingFinished, v, [box, v] {
+        const QString shown = v->form(box->text());
+        if (shown != box->text())
+            box->setText(shown);
+    });
     if (v->password()) {
         box->setEchoMode(QLineEdit::Password);
         box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
