@@ -10,7 +10,10 @@
 // A mask of 9s with at most one "." ("99", "99.9", "999.99") is a number mask: as many digits
 // before and after the point as it has places, a leading "-" taking the place of one digit.
 // Characters the mask has no room for are refused as they are typed; a box left shows its value
-// in the mask's form ("5" becomes "5.0", a lone "." or an empty box "0.0", "555" "(555) ").
+// in the mask's form ("5" becomes "5.0", a lone "." or an emptied box "0.0", "555" "(555) ").
+//
+// Places and widths count characters: a character outside the Basic Multilingual Plane takes one
+// place, never half of one. Control characters typed or pasted into a box are dropped.
 #include <QValidator>
 
 class QLineEdit;
@@ -31,9 +34,9 @@ public:
 
     // The typed characters without the mask's own: "(555) 010-4653" gives "5550104653".
     QString strip(const QString& shown) const;
-    // The other way: stored characters set into the mask's places, trailing blanks dropped:
-    // "5550104653" gives "(555) 010-4653",
-    // with the mask's own characters that follow, up to the next place to type ("555" gives "(555) ").
+    // The other way: stored characters set into the mask's places, trailing blanks dropped, with
+    // the mask's own characters that follow, up to the next place to type: "5550104653" gives
+    // "(555) 010-4653", "555" gives "(555) ".
     QString place(const QString& stored) const;
     // A box's text in the mask's form: numbers with all their decimals, text with the mask's own
     // characters that follow it.
@@ -43,9 +46,14 @@ public:
     // the mask's form whenever the box is left.
     static maskvalidator* apply(QLineEdit* box, const QString& mask);
 
+    // Text made fit for a box of width characters: control characters and lone surrogates are
+    // dropped, and text that is too long loses the characters just before pos (those typed or
+    // pasted last), as a box's length limit does. pos follows the text.
+    static void fit(QString& input, int& pos, qsizetype width);
+
 private:
     static bool literal(QChar m);
-    static bool fits(QChar m, QChar c);
+    static bool fits(QChar m, char32_t c);
     State validatenumber(const QString& input) const;
 
     QString m_mask;
@@ -54,4 +62,17 @@ private:
     bool m_number = false;
     int m_whole = 0;    // number mask: places before the point
     int m_decimals = -1; // number mask: places after the point, -1 without a point
+};
+
+// A box without a mask that holds at most width characters (of any kind but control characters).
+class widthvalidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit widthvalidator(int width, QObject* parent = nullptr) : QValidator(parent), m_width(width) {}
+    int width() const { return m_width; }
+    State validate(QString& input, int& pos) const override;
+    static widthvalidator* apply(QLineEdit* box, int width);
+
+private:
+    int m_width;
 };
