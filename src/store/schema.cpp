@@ -54,6 +54,14 @@ QString tabledef::createsql(const QString& schema, const QString& as) const
     return QStringLiteral("CREATE TABLE %1.\"%2\" (%3)").arg(schema, as, cols.join(QStringLiteral(", ")));
 }
 
+QString tabledef::selectlist() const
+{
+    QStringList cols;
+    for (const auto& f : fields)
+        cols << QStringLiteral("\"%1\"").arg(f.name);
+    return cols.join(QStringLiteral(", "));
+}
+
 QString tabledef::createindexsql(const order& o, const QString& schema) const
 {
     return QStringLiteral("CREATE INDEX %1.\"%2\" ON \"%3\" (%4)").arg(schema, indexname(o), name, o.sort);

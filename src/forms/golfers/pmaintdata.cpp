@@ -204,13 +204,10 @@ bool golferdata::open(qint64 recno)
 
     // The copy holds every field of scorehdr in its order, the rounds newest first; its record
     // numbers (rowid) are their places in that order.
-    QStringList fields;
-    for (const auto& f : store::table(scorehdr)->fields)
-        fields << quotedname(f.name);
     const QString path = m_work + copyname(m_id) + QStringLiteral(".dbf");
     if (!m_set->queryto(path,
                         QStringLiteral("SELECT %1 FROM scorehdr WHERE player = ? %2")
-                            .arg(fields.join(QStringLiteral(", ")), store::tableset::orderby(scorehdr, QStringLiteral("datedown"))),
+                            .arg(store::table(scorehdr)->selectlist(), store::tableset::orderby(scorehdr, QStringLiteral("datedown"))),
                         {m_id}) ||
         !m_set->attach(path, copyname(m_id)))
         return false;
