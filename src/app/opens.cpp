@@ -5,6 +5,8 @@
 #include "forms/posting/postscore.h"
 #include "forms/shell/dataupdate.h"
 #include "forms/shell/rebuild.h"
+#include "forms/stats/handicapspread.h"
+#include "forms/stats/scorecard.h"
 
 // Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
 namespace opens {
@@ -17,8 +19,8 @@ void dataupdate()
 }
 void rebuild() { ::rebuild::open(); }
 void weatherforecast() {}
-void scorecard(const QString& /*player*/) {}
-void handicapspread() {}
+void scorecard(const QString& player) { ::scorecard::open(player); }
+void handicapspread() { ::handicapspread::open(); }
 void reportcard() {}
 void playerlookup() { workspace::show(new ::playerlookup); }
 void courselookup() { workspace::show(new ::courselookup); }

@@ -56,6 +56,7 @@ private slots:
     void logo();
     void formsnotlandeddonothing();
     void lookupsopen();
+    void printformsopen();
     void postscorelocksmenu();
     void exit();
     void closingendsall();
@@ -281,9 +282,8 @@ void tst_mainwindow::formsnotlandeddonothing()
 {
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
-    const char* names[] = {"setup",        "weatherforecast", "printscorecard", "printhandicapspread",
-                           "reportcard",   "aboutparloom",    "localcourses",   "animations",
-                           "terminology"};
+    const char* names[] = {"setup",        "weatherforecast", "reportcard", "aboutparloom",
+                           "localcourses", "animations",      "terminology"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
@@ -303,6 +303,24 @@ void tst_mainwindow::lookupsopen()
     QCOMPARE(opened, (QStringList{"playerlookup", "courselookup"}));
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         sub->widget()->close(); // a form that closes takes its frame along
+    QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+}
+
+// The printed reports' forms open over the logo, with the menu left unlocked.
+void tst_mainwindow::printformsopen()
+{
+    fixture::scripted boxes; // any box would fail the test
+    action("splash")->trigger();
+    action("printscorecard")->trigger();
+    action("printhandicapspread")->trigger();
+    QStringList opened;
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        opened << sub->windowTitle();
+    QCOMPARE(opened, (QStringList{"Print Score Card", "Player Handicap Spread"}));
+    QVERIFY(!m_w->logovisible());
+    QVERIFY(action("golfers")->isEnabled());
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        sub->widget()->close();
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
 }
 

@@ -31,13 +31,13 @@ void postchoices::load(const QString& crslook, const QString& defplyr, const QSt
 {
     m_golfers = golferlist::load(m_set).value_or(std::vector<golferrow>{});
     m_courses.clear();
-    const auto c = m_set.select(L("SELECT course, name, config, par, wpar FROM courseinfo ") +
+    const auto c = m_set.select(L("SELECT course, name, config, par, wpar, holes FROM courseinfo ") +
                                 store::tableset::orderby(L("courseinfo"), crslook.trimmed().toLower()));
     if (c)
         for (const auto& r : *c)
             m_courses.push_back({r.value(L("course")).toString(), r.value(L("name")).toString(),
                                  r.value(L("config")).toInt(), r.value(L("par")).toInt(),
-                                 r.value(L("wpar")).toInt()});
+                                 r.value(L("wpar")).toInt(), r.value(L("holes")).toInt()});
 
     m_golfer = golferlist::start(m_golfers, defplyr, passed);
     m_course = m_courses.empty() ? -1 : 0;

@@ -22,6 +22,7 @@ struct courseitem {
     int config = 1; // 2: named configurations
     int par = 0;
     int wpar = 0;
+    int holes = 18; // 9: a nine-hole course
 };
 
 struct teeitem {
