@@ -333,7 +333,8 @@ void tst_scorecard::changes()
 // The wizard and the score card each keep their own choices in the common set.
 void tst_scorecard::wizardkeepsitschoices()
 {
-    auto* wizard = new postscore("000001");
+    auto* wizard = postscore::open("000001");
+    QVERIFY(wizard);
     QPointer<postscore> guard(wizard);
     auto* wcourse = fixture::control<QComboBox>(wizard, "course");
     const int oak = wcourse->findText("Oak Creek");

@@ -55,19 +55,21 @@ handicapspread::handicapspread(std::unique_ptr<store::tableset> set, spreads::op
 
 handicapspread::~handicapspread() = default;
 
-handicapspread* handicapspread::open()
+handicapspread* handicapspread::open(QWidget* opener)
 {
     const globals& g = globals::get();
-    auto set = std::make_unique<store::tableset>(g.z_data);
-    if (!set->valid() || !spreads::opentables(*set))
-        return nullptr; // the store has reported why
-    auto opening = spreads::load(*set);
-    if (!opening)
-        return nullptr;
     workspace::setlogo(false);
-    auto* form = new handicapspread(std::move(set), std::move(*opening), g.zzlocal + QStringLiteral("spread.dbf"));
-    workspace::showcentred(form);
-    return form;
+    return workspace::open(
+        [&]() -> handicapspread* {
+            auto set = std::make_unique<store::tableset>(g.z_data);
+            if (!set->valid() || !spreads::opentables(*set))
+                return nullptr; // the store has reported why
+            auto opening = spreads::load(*set);
+            if (!opening)
+                return nullptr;
+            return new handicapspread(std::move(set), std::move(*opening), g.zzlocal + QStringLiteral("spread.dbf"));
+        },
+        true, opener);
 }
 
 void handicapspread::print()

@@ -20,7 +20,7 @@ public:
     ~handicapspread() override;
     // Opens the form in the work area (File > "Print Handicap Spread"). Null when the database
     // or its tables could not be opened.
-    static handicapspread* open();
+    static handicapspread* open(QWidget* opener = nullptr);
 
 private:
     void print();

@@ -153,20 +153,21 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
 
 scorecard::~scorecard() = default;
 
-scorecard* scorecard::open(const QString& player)
+scorecard* scorecard::open(const QString& player, QWidget* opener)
 {
-    globals& g = globals::get();
+    const globals& g = globals::get();
     if (!g.common) {
         messages::stop(QStringLiteral("The database is not open."), QStringLiteral("Print Score Card"));
         return nullptr;
     }
-    auto choices = cards::load(*g.common, g.zs_crslook, g.zs_defplyr, player);
-    if (!choices)
-        return nullptr;
     workspace::setlogo(false);
-    auto* form = new scorecard(*g.common, std::move(choices));
-    workspace::showcentred(form);
-    return form;
+    // The choices are read first; the window is built from them.
+    return workspace::open(
+        [&]() -> scorecard* {
+            auto choices = cards::load(*g.common, g.zs_crslook, g.zs_defplyr, player);
+            return choices ? new scorecard(*g.common, std::move(choices)) : nullptr;
+        },
+        true, opener);
 }
 
 void scorecard::fillcourses()

@@ -21,8 +21,9 @@ public:
     scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, QWidget* parent = nullptr);
     ~scorecard() override;
     // Opens the form in the work area on the golfer given ("" for none): File > "Print Score Card"
-    // and the golfer lookup's "Print Scorecard". Null when the tables could not be opened.
-    static scorecard* open(const QString& player);
+    // and the golfer lookup's "Print Scorecard" (opener: the lookup, active again when this closes).
+    // Null when the tables could not be opened.
+    static scorecard* open(const QString& player, QWidget* opener = nullptr);
 
     const posting::postchoices& choices() const { return *m_choices; }
 
