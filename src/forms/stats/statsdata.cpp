@@ -1,6 +1,7 @@
 #include "statsdata.h"
 
-#include "store/decimal.h"
+#include "store/fields.h"
+#include "widgets/numbertext.h"
 
 #include <QHash>
 #include <QSet>
@@ -12,6 +13,8 @@
 namespace stats {
 
 namespace {
+
+qint64 averagetenths(qint64 sum, qint64 count) { return numbertext::scaled(sum, count, 1); }
 
 // What the pages read of the golfer's rounds, one pass over each table.
 struct header {
@@ -386,19 +389,13 @@ bool opentables(store::tableset& s)
     return true;
 }
 
-qint64 averagetenths(qint64 sum, qint64 count) { return count == 0 ? 0 : decimal::divround(sum * 10, count); }
-
-QString tenths(qint64 t)
-{
-    const qint64 a = t < 0 ? -t : t;
-    return QStringLiteral("%1%2.%3").arg(t < 0 ? QStringLiteral("-") : QString()).arg(a / 10).arg(a % 10);
-}
-
 QString golfer::name() const { return firstname.trimmed() + QLatin1Char(' ') + lastname.trimmed(); }
 
-loaded load(store::tableset& s, const QString& player, int year)
+loaded load(store::tableset& s, const QString& id, int year)
 {
+    namespace pl = fields::player;
     loaded out;
+    const QString player = key::player(id);
     const auto g = s.selectone(QStringLiteral("SELECT player, firstname, lastname, gender FROM player WHERE player = ? LIMIT 1"),
                                {player});
     if (!g)
@@ -408,7 +405,8 @@ loaded load(store::tableset& s, const QString& player, int year)
         return out;
     }
     figures& f = out.f;
-    f.who = {text(*g, "player"), text(*g, "firstname"), text(*g, "lastname"), num(*g, "gender")};
+    f.who = {g->value(pl::player).toString(), g->value(pl::firstname).toString(), g->value(pl::lastname).toString(),
+             g->value(pl::gender).toInt()};
 
     const auto hdrs = readheaders(s, player);
     const auto statrows = hdrs ? readstats(s, player) : std::nullopt;

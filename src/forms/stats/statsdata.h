@@ -24,14 +24,10 @@ struct holeclasses {
     bool operator==(const holeclasses&) const = default;
 };
 
-// Figures shown to one decimal are kept in tenths: an average rounded half away from zero, 0 over
-// nothing.
-qint64 averagetenths(qint64 sum, qint64 count);
-QString tenths(qint64 t); // 853 -> "85.3"
-
 // "This Year": 18-hole rounds of every posting type for the totals and the score, 18-hole rounds
 // with statistics for fairways, greens and putts, every round with hole records (nines too) for
-// the hole classes and the strokes by par.
+// the hole classes and the strokes by par. Averages in tenths, rounded half away from zero; 0 over
+// no rounds or holes.
 struct season {
     int rounds = 0;
     qint64 paravg = 0, score = 0, fairways = 0, greens = 0, putts = 0;
