@@ -4,7 +4,10 @@
 #include "forms/golfers/playerlookup.h"
 #include "forms/posting/postscore.h"
 #include "forms/shell/dataupdate.h"
+#include "forms/shell/myplayer.h"
 #include "forms/shell/rebuild.h"
+
+#include <QMdiArea>
 
 // Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
 namespace opens {
@@ -25,7 +28,11 @@ void courselookup() { workspace::show(new ::courselookup); }
 void postscore(const QString& player) { ::postscore::open(player); }
 void valdane() {}
 void courselinks() {}
-void myplayer() {}
+void myplayer()
+{
+    QMdiArea* area = workspace::area();
+    ::myplayer::open(area ? area->window() : nullptr);
+}
 void terminology() {}
 
 } // namespace opens

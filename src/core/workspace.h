@@ -13,11 +13,14 @@ void setarea(QMdiArea* area); // set by the main window
 QMdiArea* area();
 
 // Shows a modeless form (which should have WA_DeleteOnClose) and returns its sub-window, or null
-// when it opened as a window of its own.
-QMdiSubWindow* show(QWidget* form);
-// The same, sized to the form and centred in the work area; without the maximise button unless
-// maximise is set.
-QMdiSubWindow* showcentred(QWidget* form, bool maximise = false);
+// when it opened as a window of its own. opener, any widget of the form that opens this one, gets
+// the activation back when this one closes.
+QMdiSubWindow* show(QWidget* form, QWidget* opener = nullptr);
+// The same, sized to the form and centred in the work area (once the area shows, when it does not
+// yet); without the maximise button unless maximise is set.
+QMdiSubWindow* showcentred(QWidget* form, bool maximise = false, QWidget* opener = nullptr);
+// Centres a form's sub-window in the work area again, after the form changed its size.
+void recentre(QWidget* form);
 // Closes a form together with its sub-window (which asks the form's closeEvent first).
 void close(QWidget* form);
 

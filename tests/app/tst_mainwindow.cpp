@@ -1,5 +1,6 @@
 // The main window: its menu bar, what each entry may do and when, the logo and the shut-down.
 #include "app/mainwindow.h"
+#include "controls.h"
 #include "core/globals.h"
 #include "core/workspace.h"
 #include "fixture.h"
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,6 +58,8 @@ private slots:
     void logo();
     void formsnotlandeddonothing();
     void lookupsopen();
+    void closinggivesactivationback_data();
+    void closinggivesactivationback();
     void postscorelocksmenu();
     void exit();
     void closingendsall();
@@ -177,18 +181,36 @@ void tst_mainwindow::altkeys()
     QCOMPARE(triggered.size(), 1);
 }
 
+// Each form that locks the menu holds the lock; the pads come back only when the last one lets go,
+// in whichever order they close.
 void tst_mainwindow::menulock()
 {
     QAction* pads[] = {action("golfers"), action("courses"), action("postscore")};
-    for (QAction* a : pads)
-        QVERIFY(a->isEnabled());
-    globals::get().setzlockmenu(true);
-    for (QAction* a : pads)
-        QVERIFY(!a->isEnabled());
-    QVERIFY(action("setup")->isEnabled());
-    globals::get().setzlockmenu(false);
-    for (QAction* a : pads)
-        QVERIFY(a->isEnabled());
+    auto enabled = [&](bool on) {
+        for (QAction* a : pads)
+            if (a->isEnabled() != on)
+                return false;
+        return true;
+    };
+    QVERIFY(enabled(true));
+    QSignalSpy changed(&globals::get(), &globals::zlockmenuchanged);
+    {
+        auto first = std::make_unique<::menulock>();
+        QVERIFY(enabled(false));
+        QVERIFY(action("setup")->isEnabled());
+        ::menulock second;
+        first.reset(); // the first form closes while the second is still open
+        QVERIFY(globals::get().zlockmenu());
+        QVERIFY(enabled(false));
+        second.release();
+        QVERIFY(enabled(true));
+        second.release(); // a second release of one hold takes nothing from another
+        ::menulock third;
+        second.release();
+        QVERIFY(enabled(false));
+    }
+    QVERIFY(enabled(true));
+    QCOMPARE(changed.size(), 4); // locked, unlocked, locked, unlocked
 }
 
 void tst_mainwindow::helpavailability_data()
@@ -286,6 +308,53 @@ void tst_mainwindow::lookupsopen()
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         sub->widget()->close(); // a form that closes takes its frame along
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+}
+
+void tst_mainwindow::closinggivesactivationback_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("save") << "save";
+    QTest::newRow("exit") << "exit";
+    QTest::newRow("close box") << "frame";
+}
+
+// Golfer lookup, course lookup, a course form from it and a tee form from that: the tee form
+// closing hands the activation to the course form, and no lookup is activated on the way.
+void tst_mainwindow::closinggivesactivationback()
+{
+    QFETCH(QString, how);
+    globals::get().mz_special = true; // the shipped courses can be saved
+    globals::get().zs_runmiles = true;
+    fixture::scripted boxes;
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    action("golfers")->trigger();
+    action("courses")->trigger();
+    QMdiArea* area = m_w->area();
+    // A button of the active form.
+    const auto button = [&](const char* name) {
+        return fixture::control<QPushButton>(area->activeSubWindow()->widget(), QLatin1String(name));
+    };
+    QCOMPARE(area->activeSubWindow()->widget()->metaObject()->className(), "courselookup");
+    button("edit")->click();
+    QCOMPARE(area->activeSubWindow()->widget()->metaObject()->className(), "coursemaintenance");
+    QWidget* course = area->activeSubWindow()->widget();
+    button("edittee")->click();
+    QMdiSubWindow* tee = area->activeSubWindow();
+    QCOMPARE(tee->widget()->metaObject()->className(), "teemaintenance");
+
+    QStringList activated;
+    QObject watching;
+    connect(area, &QMdiArea::subWindowActivated, &watching, [&](QMdiSubWindow* w) {
+        activated << (w && w->widget() ? w->widget()->metaObject()->className() : "none");
+    });
+    if (how == QLatin1String("frame"))
+        tee->close();
+    else
+        button(qPrintable(how))->click();
+    QTRY_VERIFY(!area->subWindowList().contains(tee));
+    QCOMPARE(area->activeSubWindow()->widget(), course);
+    QVERIFY2(!activated.join(' ').contains("lookup"), qPrintable(activated.join(' ')));
 }
 
 void tst_mainwindow::postscorelocksmenu()

@@ -387,9 +387,12 @@ void coursemaintenance::edittee()
     if (t.isEmpty())
         return;
     // The tee's own configuration: the list may show tees of several when the course has none.
-    workspace::show(new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
-                                       m_course.value(QStringLiteral("name")).toString().trimmed(),
-                                       t.value(QStringLiteral("cfigname")).toString()));
+    auto* form = new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
+                                    m_course.value(QStringLiteral("name")).toString().trimmed(),
+                                    t.value(QStringLiteral("cfigname")).toString());
+    // The list shows what the tee form saved, on the tee that was current.
+    connect(form, &teemaintenance::closed, this, [this] { listtees(m_teemodel->recnoat(m_tees->currentIndex().row())); });
+    workspace::show(form, this);
 }
 
 void coursemaintenance::deletetee()

@@ -136,8 +136,8 @@ void playerlookup::deletegolfer()
     }
 }
 
-void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode); }
-void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
+void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode, this); }
+void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
 
 // Not built yet: the trends window, the statistics, the putting statistics, the hole analysis
 // and the score card. Each is opened here once it lands.

@@ -194,7 +194,7 @@ pmaintenance::~pmaintenance()
     delete m_pages;
 }
 
-pmaintenance* pmaintenance::open(qint64 recno, const QString& mode)
+pmaintenance* pmaintenance::open(qint64 recno, const QString& mode, QWidget* opener)
 {
     auto* form = new pmaintenance(recno, mode);
     if (!form->ready()) {
@@ -204,7 +204,7 @@ pmaintenance* pmaintenance::open(qint64 recno, const QString& mode)
         delete form;
         return nullptr;
     }
-    workspace::show(form);
+    workspace::show(form, opener);
     return form;
 }
 
