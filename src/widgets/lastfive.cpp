@@ -65,7 +65,9 @@ lastfive::lastfive(QWidget* parent) : QWidget(parent)
     for (int c = 0; c < charts; ++c) {
         const chartspec& s = specs[c];
         const int x0 = left + c * chartwidth;
-        label(this, QLatin1String(s.title), heading, Qt::AlignCenter, QRect(x0, 24, chartwidth, 16));
+        // "Greens in Regulation" takes two lines.
+        label(this, QLatin1String(s.title), heading, Qt::AlignHCenter | Qt::AlignBottom, QRect(x0, 20, chartwidth, 34))
+            ->setWordWrap(true);
         for (int k = 0; k < 7; ++k)
             label(this, QLatin1String(s.scale[k]), small, Qt::AlignRight | Qt::AlignVCenter,
                   QRect(x0, base - k * unit - 6, scalewidth - 4, 12));

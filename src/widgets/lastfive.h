@@ -36,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    static constexpr int left = 6, chartwidth = 118, scalewidth = 26, slot = 17, barwidth = 13;
+    static constexpr int left = 4, chartwidth = 120, scalewidth = 30, slot = 17, barwidth = 13;
     static constexpr int base = 164;
     std::array<std::array<QFrame*, bars>, charts> m_bar{};
     std::array<std::array<QLabel*, bars>, charts> m_value{};

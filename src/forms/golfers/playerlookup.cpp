@@ -6,6 +6,7 @@
 #include "errors/messages.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/posting/postscore.h"
+#include "forms/stats/statistics.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -138,11 +139,11 @@ void playerlookup::deletegolfer()
 
 void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode, this); }
 void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
+void playerlookup::openstatistics(const QString& player) { statistics::open(player, this); }
 
-// Not built yet: the trends window, the statistics, the putting statistics, the hole analysis
+// Not built yet: the trends window, the putting statistics, the hole analysis
 // and the score card. Each is opened here once it lands.
 void playerlookup::openlinearset(qint64, const QString&) {}
-void playerlookup::openstatistics(const QString&) {}
 void playerlookup::opengraphmisc(const QString&, const QString&) {}
 void playerlookup::openapproach(const QString&, const QString&) {}
 void playerlookup::openscorecard(const QString&) {}

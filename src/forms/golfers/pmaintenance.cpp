@@ -5,6 +5,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "forms/stats/statistics.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
 #include "widgets/playercourse.h"
@@ -748,7 +749,7 @@ void pmaintenance::cancel()
 void pmaintenance::print() { m_print->screencapture(); }
 
 void pmaintenance::opentrends() {}
-void pmaintenance::openstatistics() {}
+void pmaintenance::openstatistics() { statistics::open(m_data.id(), this); }
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
 void pmaintenance::openterminology() {}
