@@ -4,9 +4,10 @@
 #include "history.h"
 
 #include "core/globals.h"
-#include "forms/stats/statsdata.h"
+#include "forms/stats/statistics.h"
 
-#include <QFile>
+#include <QComboBox>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,7 +20,6 @@ struct golfer {
         store::tableset s(db.folder());
         if (!history::generate(s, 1, 5000))
             std::abort();
-        if (qEnvironmentVariableIsSet("KEEPDB")) QFile::copy(db.folder() + "golfdata.dbc", qEnvironmentVariable("KEEPDB"));
         globals::get().z_data = db.folder();
         globals::get().zzlocal = db.folder();
     }
@@ -40,5 +40,40 @@ void figures(benchmark::State& st)
             st.SkipWithError("load failed");
 }
 BENCHMARK(figures)->Unit(benchmark::kMillisecond);
+
+// From the click to the first paint: the figures, the window built, shown and painted.
+void window(benchmark::State& st)
+{
+    heavy();
+    for (auto _ : st) {
+        statistics* w = statistics::open(QStringLiteral("000001"));
+        if (!w) {
+            st.SkipWithError("opening failed");
+            break;
+        }
+        w->grab();
+        st.PauseTiming();
+        delete w;
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(window)->Unit(benchmark::kMillisecond);
+
+// A golfer picked in the list: every page refilled.
+void pick(benchmark::State& st)
+{
+    heavy();
+    store::tableset s(heavy().db.folder());
+    s.open(QStringLiteral("player"));
+    s.append(QStringLiteral("player"), {{"player", "000002"}, {"firstname", "Other"}});
+    statistics* w = statistics::open(QStringLiteral("000001"));
+    auto* box = w->findChild<QComboBox*>(QStringLiteral("Comboplayer"));
+    for (auto _ : st) {
+        box->setCurrentIndex(1);
+        box->setCurrentIndex(0);
+    }
+    delete w;
+}
+BENCHMARK(pick)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -23,17 +23,17 @@
 namespace stats {
 
 // A read-only list of text rows: banded by record number (even ones light green, odd ones white),
-// and optionally one column that names the rows, dark green with white bold text.
+// but for a column that names the rows, dark green with white bold text.
 class listmodel : public QAbstractTableModel {
 public:
+    enum kind { text, date, number, head }; // numbers are centred, the rest aligned left
     struct column {
         const char* title;
-        bool text; // aligned left; numbers are centred
+        kind is;
     };
-    listmodel(std::vector<column> columns, QObject* parent, int headcolumn = -1)
-        : QAbstractTableModel(parent), m_columns(std::move(columns)), m_head(headcolumn)
-    {
-    }
+    listmodel(std::vector<column> columns, QObject* parent) : QAbstractTableModel(parent), m_columns(std::move(columns)) {}
+
+    kind columnkind(int c) const { return m_columns[size_t(c)].is; }
 
     void reset(std::vector<QStringList> rows)
     {
@@ -56,12 +56,14 @@ public:
     {
         if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
             return {};
-        const bool head = index.column() == m_head;
+        const bool head = columnkind(index.column()) == listmodel::head;
         switch (role) {
         case Qt::DisplayRole:
             return m_rows[size_t(index.row())].value(index.column());
+        case Qt::ToolTipRole: // a long course name is cut short in its column
+            return columnkind(index.column()) == text ? m_rows[size_t(index.row())].value(index.column()) : QVariant();
         case Qt::TextAlignmentRole:
-            return int((m_columns[size_t(index.column())].text ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+            return int((columnkind(index.column()) == number ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         case Qt::BackgroundRole:
             if (head)
                 return QColor(0, 128, 0);
@@ -83,7 +85,6 @@ public:
 private:
     std::vector<column> m_columns;
     std::vector<QStringList> m_rows;
-    int m_head;
 };
 
 } // namespace stats
@@ -139,10 +140,13 @@ void figuregrid(QGridLayout* g, const char* heading, const figure* first, const 
     }
 }
 
-const std::vector<stats::listmodel::column> topcolumns{
-    {"Date", true},    {"Course", true}, {"Par", false},     {"Score", false},  {"Greens", false},
-    {"Fairways", false}, {"Putts", false}, {"Eagles", false}, {"Birdies", false}, {"Pars", false},
-    {"Bogeys", false}, {"Doubles", false}, {"Other", false}};
+using stats::listmodel;
+const std::vector<listmodel::column> topcolumns{
+    {"Date", listmodel::date},     {"Course", listmodel::text},  {"Par", listmodel::number},
+    {"Score", listmodel::number},  {"Greens", listmodel::number}, {"Fairways", listmodel::number},
+    {"Putts", listmodel::number},  {"Eagles", listmodel::number}, {"Birdies", listmodel::number},
+    {"Pars", listmodel::number},   {"Bogeys", listmodel::number}, {"Doubles", listmodel::number},
+    {"Other", listmodel::number}};
 
 std::vector<QStringList> toprows(const std::vector<stats::toprow>& rows)
 {
@@ -238,6 +242,7 @@ statistics::statistics(opening o, int year, QWidget* parent)
     v->setContentsMargins(6, 6, 6, 6);
     v->addWidget(m_pages, 1);
     v->addLayout(bar);
+    resize(780, 490);
     refill();
 }
 
@@ -281,8 +286,22 @@ QTableView* statistics::makelist(const QString& name, stats::listmodel* model, i
     v->verticalHeader()->hide();
     v->verticalHeader()->setDefaultSectionSize(20);
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Widths from the titles and the widest text a column holds, measured once: sizing to the
+    // contents measures every cell again at each change of the current row.
     QHeaderView* h = v->horizontalHeader();
-    h->setSectionResizeMode(QHeaderView::ResizeToContents);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    const QFontMetrics header(h->font()), cells(v->font());
+    QFont bold = v->font();
+    bold.setBold(true);
+    const QFontMetrics heads(bold);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const stats::listmodel::kind k = model->columnkind(c);
+        const int widest = k == stats::listmodel::date   ? cells.horizontalAdvance(QStringLiteral("00/00/0000"))
+                           : k == stats::listmodel::head ? heads.horizontalAdvance(QStringLiteral("Fairways"))
+                                                         : cells.horizontalAdvance(QStringLiteral("000"));
+        h->resizeSection(c, std::max(header.horizontalAdvance(title), widest) + 10);
+    }
     h->setSectionResizeMode(course, QHeaderView::Stretch);
     h->setHighlightSections(false);
     v->setFixedHeight(h->sizeHint().height() + rows * 20 + 2 * v->frameWidth());
@@ -313,10 +332,13 @@ QWidget* statistics::makethisyear()
     top->addStretch(1);
     top->addWidget(m_chart, 0, Qt::AlignTop);
 
-    m_curstat = new stats::listmodel({{"Date", true}, {"Course", true}, {"Score", false}, {"Greens", false},
-                                      {"Fairways", false}, {"Putts", false}, {"Eagles", false}, {"Birdies", false},
-                                      {"Pars", false}, {"Bogeys", false}, {"Doubles", false}, {"Other", false}},
-                                     this);
+    m_curstat = new listmodel({{"Date", listmodel::date},       {"Course", listmodel::text},
+                               {"Score", listmodel::number},    {"Greens", listmodel::number},
+                               {"Fairways", listmodel::number}, {"Putts", listmodel::number},
+                               {"Eagles", listmodel::number},   {"Birdies", listmodel::number},
+                               {"Pars", listmodel::number},     {"Bogeys", listmodel::number},
+                               {"Doubles", listmodel::number},  {"Other", listmodel::number}},
+                              this);
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(6, 6, 6, 6);
     v->addLayout(top);
@@ -331,8 +353,8 @@ QWidget* statistics::maketoprounds()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("toprounds"));
-    m_curstat2 = new stats::listmodel(topcolumns, this);
-    m_curstat3 = new stats::listmodel(topcolumns, this);
+    m_curstat2 = new listmodel(topcolumns, this);
+    m_curstat3 = new listmodel(topcolumns, this);
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(6, 6, 6, 6);
     v->addWidget(caption(QStringLiteral("Top 10 Rounds - All Time"), page, true));
@@ -348,9 +370,15 @@ QWidget* statistics::makebestworst()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("bestworst"));
-    m_best = new stats::listmodel({{"Stat", true}, {"Date", true}, {"Course", true}, {"Par", false}, {"Total", false}},
-                                  this, 0);
-    m_worst = new stats::listmodel({{"Date", true}, {"Course", true}, {"Par", false}, {"Total", false}}, this);
+    m_best = new listmodel({{"Stat", listmodel::head},
+                            {"Date", listmodel::date},
+                            {"Course", listmodel::text},
+                            {"Par", listmodel::number},
+                            {"Total", listmodel::number}},
+                           this);
+    m_worst = new listmodel(
+        {{"Date", listmodel::date}, {"Course", listmodel::text}, {"Par", listmodel::number}, {"Total", listmodel::number}},
+        this);
     auto* lists = new QGridLayout;
     lists->addWidget(caption(QStringLiteral("Best"), page, true), 0, 0);
     lists->addWidget(caption(QStringLiteral(" Worst"), page, true), 0, 1);
