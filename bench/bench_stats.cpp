@@ -36,7 +36,7 @@ void figures(benchmark::State& st)
     store::tableset s(heavy().db.folder());
     stats::opentables(s);
     for (auto _ : st)
-        if (stats::load(s, QStringLiteral("000001"), 2026).result != stats::loaded::ok)
+        if (!stats::load(s, QStringLiteral("000001"), 2026))
             st.SkipWithError("load failed");
 }
 BENCHMARK(figures)->Unit(benchmark::kMillisecond);

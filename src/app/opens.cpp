@@ -9,7 +9,7 @@
 
 #include <QMdiArea>
 
-// Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
+// Modeless forms open with workspace::open([] { return new form(...); }); the setup form runs with exec().
 namespace opens {
 
 void setup(const QString& /*mode*/) {}
@@ -23,8 +23,8 @@ void weatherforecast() {}
 void scorecard(const QString& /*player*/) {}
 void handicapspread() {}
 void reportcard() {}
-void playerlookup() { workspace::show(new ::playerlookup); }
-void courselookup() { workspace::show(new ::courselookup); }
+void playerlookup() { workspace::open([] { return new ::playerlookup; }); }
+void courselookup() { workspace::open([] { return new ::courselookup; }); }
 void postscore(const QString& player) { ::postscore::open(player); }
 void valdane() {}
 void courselinks() {}

@@ -1,6 +1,8 @@
 #pragma once
 // Where modeless forms open: a sub-window of the main window's work area, or a window of its own
 // where there is no main window (tests, tools).
+#include "store/error.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -21,6 +23,23 @@ QMdiSubWindow* show(QWidget* form, QWidget* opener = nullptr);
 QMdiSubWindow* showcentred(QWidget* form, bool maximise = false, QWidget* opener = nullptr);
 // Centres a form's sub-window in the work area again, after the form changed its size.
 void recentre(QWidget* form);
+// Makes a form with make() and shows it (centred when asked, opener as for show). When a store failure was reported
+// while it opened, it is deleted unshown and null returned: the user saw the report and chose to
+// go on, and a half-opened form would only run into the same failure again.
+template <class Make> auto open(Make make, bool centred = false, QWidget* opener = nullptr) -> decltype(make())
+{
+    store::opening watch;
+    auto* form = make();
+    if (watch.failed()) {
+        delete form;
+        return nullptr;
+    }
+    if (centred)
+        showcentred(form, false, opener);
+    else
+        show(form, opener);
+    return form;
+}
 // Closes a form together with its sub-window (which asks the form's closeEvent first).
 void close(QWidget* form);
 

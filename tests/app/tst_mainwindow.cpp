@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "core/globals.h"
 #include "core/workspace.h"
+#include "errors/poserror.h"
 #include "fixture.h"
 #include "platform/launch.h"
 #include "scripted.h"
@@ -61,6 +62,8 @@ private slots:
     void closinggivesactivationback_data();
     void closinggivesactivationback();
     void postscorelocksmenu();
+    void damageddatabase_data();
+    void damageddatabase();
     void exit();
     void closingendsall();
 
@@ -370,6 +373,43 @@ void tst_mainwindow::postscorelocksmenu()
     subs[0]->close();
     for (const char* pad : pads)
         QVERIFY2(action(pad)->isEnabled(), pad);
+}
+
+void tst_mainwindow::damageddatabase_data()
+{
+    QTest::addColumn<QString>("pad");
+    QTest::newRow("golfers") << "golfers";
+    QTest::newRow("courses") << "courses";
+    QTest::newRow("postscore") << "postscore";
+}
+
+// One fault shows one report: once the user goes on after it, the form stops opening.
+void tst_mainwindow::damageddatabase()
+{
+    QFETCH(QString, pad);
+    {
+        QFile f(m_db->path("golfdata.dbc"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8192, 'x'));
+    }
+    errors::environment env;
+    env.datapath = [] { return globals::get().z_data; };
+    env.localpath = [] { return globals::get().zzlocal; };
+    int ended = 0;
+    env.end = [&](int) { ++ended; };
+    errors::install(env);
+    fixture::scripted boxes;
+    boxes.answer(messages::answer::ok).answer(messages::answer::yes);
+    action(qPrintable(pad))->trigger();
+    errors::remove();
+    QCOMPARE(boxes.titles(), (QStringList{"Error!", "Continue Executing?"}));
+    QVERIFY(boxes.shown[0].text.startsWith("file is not a database"));
+    QCOMPARE(ended, 0);
+    QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+    QVERIFY(!globals::get().zlockmenu());
+    QFile log(globals::get().zzlocal + "plerror.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count("Parloom workstation settings"), 1);
 }
 
 void tst_mainwindow::exit()

@@ -369,14 +369,14 @@ void tst_statistics::opensfromthelookup()
         if (auto* s = qobject_cast<statistics*>(t))
             w = s;
     QVERIFY(w);
-    QCOMPARE(w->figures().who.id, season::ann);
+    QCOMPARE(w->figures().who.player, season::ann);
     QVERIFY(w->isVisible());
 }
 
 void tst_statistics::opensfromthegolferform()
 {
     const qint64 recno = m_set->selectone("SELECT recno FROM player WHERE player = ?", {season::bob})->value("recno").toLongLong();
-    pmaintenance* form = pmaintenance::open(recno, QStringLiteral("P"));
+    pmaintenance* form = pmaintenance::open(recno, pmaintenance::mode::performance);
     QVERIFY(form);
     child<QPushButton>(form, "statistics")->click();
     statistics* w = nullptr;

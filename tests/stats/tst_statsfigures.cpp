@@ -22,10 +22,10 @@ struct history {
     stats::figures load(const QString& player, int y = year)
     {
         stats::opentables(set);
-        stats::loaded l = stats::load(set, player, y);
-        if (l.result != stats::loaded::ok)
+        auto f = stats::load(set, player, y);
+        if (!f)
             qWarning("load failed");
-        return l.f;
+        return *f;
     }
 };
 
@@ -150,12 +150,12 @@ void tst_statsfigures::tieonfifthdate()
         season::post(s, season::ann, {i + 1, QDate(year, 5, days[i]), 18, 72, 80 + i, QStringLiteral("000101"),
                                       QStringLiteral("Oak Creek"), season::fours(4), 9, 9, 30});
     stats::opentables(s);
-    const stats::figures f = stats::load(s, season::ann, year).f;
+    const stats::figures f = *stats::load(s, season::ann, year);
     QCOMPARE(rounds(f.last), (QStringList{"7", "6", "5", "4", "3"}));
     // The oldest round is not taken.
     season::post(s, season::ann, {8, QDate(year, 5, 3), 18, 72, 90, QStringLiteral("000101"), QStringLiteral("Oak Creek"),
                                   season::fours(5), 1, 1, 40});
-    QCOMPARE(rounds(stats::load(s, season::ann, year).f.last), (QStringList{"7", "6", "5", "8", "4", "3"}));
+    QCOMPARE(rounds((*stats::load(s, season::ann, year)).last), (QStringList{"7", "6", "5", "8", "4", "3"}));
 }
 
 // Ranked by strokes over par; quick and one-time posts with statistics and counts 0; this
@@ -187,7 +187,7 @@ void tst_statsfigures::rankedagainstpar()
     season::golfer(s, season::ann, "Ann", "Archer", 2);
     quick(s, season::ann, {{QDate(year, 1, 1), 72, 75}, {QDate(year, 1, 2), 70, 73}, {QDate(year, 1, 3), 72, 75}});
     stats::opentables(s);
-    const stats::figures f = stats::load(s, season::ann, year).f;
+    const stats::figures f = *stats::load(s, season::ann, year);
     QCOMPARE(rounds(f.top), (QStringList{"2", "3", "1"}));
     // Both tied rounds stay in the list, but only one is the best "Score".
     QCOMPARE(f.best.front().round, 2);
@@ -208,7 +208,7 @@ void tst_statsfigures::tiefortenth()
     r.push_back({QDate(year, 1, 3), 72, 96});                        // 12
     quick(s, season::ann, r);
     stats::opentables(s);
-    const stats::figures f = stats::load(s, season::ann, year).f;
+    const stats::figures f = *stats::load(s, season::ann, year);
     QCOMPARE(rounds(f.top), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "11", "10"}));
     // This year's three: the tie for third is the tie for first here.
     QCOMPARE(rounds(f.topyear), (QStringList{"11", "10", "12"}));
@@ -310,7 +310,7 @@ void tst_statsfigures::missinggolfer()
 {
     history h;
     stats::opentables(h.set);
-    QCOMPARE(stats::load(h.set, QStringLiteral("000099"), year).result, stats::loaded::missing);
+    QVERIFY(stats::load(h.set, QStringLiteral("000099"), year).isabsent());
 }
 
 QTEST_GUILESS_MAIN(tst_statsfigures)

@@ -2,6 +2,7 @@
 #include "store/decimal.h"
 #include "store/fields.h"
 #include "store/records.h"
+#include "store/rows.h"
 
 #include <QProcess>
 #include <QSqlQuery>
@@ -77,6 +78,8 @@ private slots:
     void fieldwidths_data();
     void fieldwidths();
     void marksandpack();
+    void fetchoutcomes();
+    void typedrows();
     void exclusiveopen();
     void refusedupgradekeepsshared();
     void otherprogramlock();
@@ -86,11 +89,17 @@ private slots:
     void newidinuse();
     void cascades();
     void halfwaytransaction();
+    void failedinnerstep();
+    void lockedatconnect();
+    void lockedwhilerunning_data();
+    void lockedwhilerunning();
     void killedwriter();
     void twoprogramsadding();
     void rounding_data();
     void rounding();
     void freetables();
+    void textwidths_data();
+    void textwidths();
 };
 
 void tst_store::shippedschema()
@@ -210,7 +219,7 @@ void tst_store::seek()
     const QVariant k = key.isEmpty() ? QVariant(12.5) : QVariant(key);
     const qint64 rec = s.seek(table, order, k, &hit);
     QCOMPARE(hit, found);
-    QCOMPARE(rec > 0 ? s.fetch(table, rec).value("course").toString() : QString(), at);
+    QCOMPARE(rec > 0 ? s.fetch(table, rec)->value("course").toString() : QString(), at);
 }
 
 // The key helpers pad (or cut) to the stored widths, so the keys compare as stored.
@@ -278,7 +287,7 @@ void tst_store::marksandpack()
     QVERIFY(c > 0); // an empty text is stored as text, not refused as NULL
     QVERIFY(s.mark("player", b));
     QCOMPARE(s.scalar("SELECT count(*) FROM player")->toInt(), 2);
-    QVERIFY(s.fetch("player", b).isEmpty());
+    QVERIFY(s.fetch("player", b).isabsent());
     bool found = true;
     QCOMPARE(s.seek("player", "player", "000002", &found), c); // nearest goes past the marked one
     QVERIFY(!found);
@@ -291,10 +300,83 @@ void tst_store::marksandpack()
     QVERIFY(s.open("player", tableset::exclusive));
     QVERIFY(s.pack("player"));
     QCOMPARE(s.scalar("SELECT count(*) FROM main.player")->toInt(), 2);
-    QCOMPARE(s.fetch("player", c).value("firstname").toString(), QString("Cy")); // numbers stable
-    QCOMPARE(s.fetch("player", a).value("firstname").toString(), QString("Ann"));
+    QCOMPARE(s.fetch("player", c)->value("firstname").toString(), QString("Cy")); // numbers stable
+    QCOMPARE(s.fetch("player", a)->value("firstname").toString(), QString("Ann"));
     for (const auto& o : store::table(u"player")->orders)
         QVERIFY(s.hasorder("player", o.name));
+}
+
+// A fetch tells a record that is gone from a store that failed; only the failure is reported.
+void tst_store::fetchoutcomes()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    const qint64 kept = fixture::put(s, "player", {{"player", "000001"}, {"firstname", "Ann"}});
+    const qint64 gone = fixture::put(s, "player", {{"player", "000002"}});
+    QVERIFY(s.open("player"));
+    QVERIFY(s.mark("player", gone));
+    fixture::errors errs;
+
+    const auto found = s.fetch("player", kept);
+    QVERIFY(found.found());
+    QCOMPARE(found->value("firstname").toString(), QString("Ann"));
+    const auto marked = s.fetch("player", gone);
+    QVERIFY(marked.isabsent());
+    QVERIFY(!marked.isfailed());
+    QVERIFY(marked->isEmpty());
+    QVERIFY(s.fetch("player", 999).isabsent());
+    QVERIFY(errs.seen.empty());
+
+    QTemporaryDir nodata;
+    tableset none(nodata.path() + "/");
+    errs.seen.clear();
+    const auto failed = none.fetch("player", kept);
+    QVERIFY(failed.isfailed());
+    QVERIFY(!failed.isabsent());
+    QCOMPARE(int(errs.seen.size()), 1);
+    QCOMPARE(none.lastfailure().number, int(store::err_nofile));
+}
+
+// A record's codes are stored as the tables hold them and read back as named values.
+void tst_store::typedrows()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    QVERIFY(s.open("scorehdr"));
+    store::scorehdrrec h;
+    h.round = 7;
+    h.player = "000001";
+    h.counted = false;
+    h.sides = store::sides::back;
+    h.holes = store::holes(h.sides);
+    h.date = QDate(2024, 5, 1);
+    h.rating = 35.25; // rounded to its one decimal on the way in
+    h.wager = true;
+    const qint64 rec = store::append(s, h);
+    QVERIFY(rec > 0);
+    const row stored = *s.fetch("scorehdr", rec);
+    QCOMPARE(stored.value("posttype").toString(), QString("0"));
+    QCOMPARE(stored.value("sides").toInt(), 2);
+    QCOMPARE(stored.value("holes").toInt(), 9);
+    QCOMPARE(stored.value("date").toString(), QString("2024-05-01"));
+    QCOMPARE(stored.value("course").toString(), QString(6, ' ')); // padded even when blank
+
+    const auto back = store::fetchas<store::scorehdrrec>(s, rec);
+    QVERIFY(back.found());
+    QCOMPARE(back->recno, rec);
+    QVERIFY(!back->counted);
+    QCOMPARE(back->sides, store::sides::back);
+    QCOMPARE(back->date, QDate(2024, 5, 1));
+    QCOMPARE(back->rating, 35.3);
+    QVERIFY(back->wager);
+
+    // A record some other writer left without a posting type does not count.
+    QVERIFY(s.exec("UPDATE main.scorehdr SET posttype = ' ', sides = 5, date = NULL WHERE recno = ?", {rec}));
+    const auto odd = store::fetchas<store::scorehdrrec>(s, rec);
+    QVERIFY(!odd->counted);
+    QCOMPARE(odd->sides, store::sides::all);
+    QVERIFY(!odd->date.isValid());
+    QVERIFY(store::fetchas<store::scorehdrrec>(s, rec + 1).isabsent());
 }
 
 void tst_store::exclusiveopen()
@@ -386,7 +468,7 @@ void tst_store::newidinuse()
     auto first = store::makenew(s, store::idkind::player);
     QCOMPARE(first.result, store::newid::added);
     QCOMPARE(first.id, QString("000001"));
-    const row p = s.fetch("player", first.recno);
+    const row p = *s.fetch("player", first.recno);
     QCOMPARE(p.value("gender").toInt(), 1);
     QCOMPARE(p.value("startphi").toDouble(), 20.0);
     QCOMPARE(p.value("useesc").toInt(), 1);
@@ -399,7 +481,7 @@ void tst_store::newidinuse()
     s.open("courseinfo");
     auto course = store::makenew(s, store::idkind::course);
     QCOMPARE(course.id, QString("000001"));
-    QCOMPARE(s.fetch("courseinfo", course.recno).value("config").toInt(), 1);
+    QCOMPARE(s.fetch("courseinfo", course.recno)->value("config").toInt(), 1);
 }
 
 void tst_store::cascades()
@@ -461,6 +543,103 @@ void tst_store::halfwaytransaction()
     s.rollback();
     QVERIFY(!s.commit());
     QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 0);
+}
+
+// A step that fails inside a transaction fails every commit around it, whether or not the step
+// rolled back itself.
+void tst_store::failedinnerstep()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    s.open("scorehdr");
+    fixture::errors errs;
+    QVERIFY(s.begin());
+    QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 1}}) > 0);
+    QVERIFY(s.begin());
+    QCOMPARE(s.append("scoredet", {{"player", "000001"}}), 0); // not open: the step fails
+    QVERIFY(!s.commit());
+    QVERIFY(s.begin()); // a sibling step that itself goes well
+    QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 2}}) > 0);
+    QVERIFY(!s.commit());
+    QVERIFY(!s.commit());
+    QVERIFY(!s.intransaction());
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 0);
+    // The next transaction starts clean.
+    {
+        store::transaction t(s);
+        QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 3}}) > 0);
+        QVERIFY(t.commit());
+    }
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 1);
+    QCOMPARE(int(errs.seen.size()), 1);
+}
+
+// Another program holds the database while the set connects: the lock is offered for retry, and
+// Yes connects once it is free. Declined, the set is not connected, and later statements connect
+// again instead of calling the database missing.
+void tst_store::lockedatconnect()
+{
+    fixture::database db;
+    fixture::exclusiveholder other(db.path("golfdata.dbc"));
+    QVERIFY(other.holding());
+    {
+        fixture::errors errs([&](const store::error&) {
+            other.release();
+            return true;
+        });
+        tableset s(db.folder());
+        QVERIFY(s.valid());
+        QCOMPARE(int(errs.seen.size()), 1);
+        QCOMPARE(errs.numberat(0), int(store::err_recinuse));
+        QVERIFY(s.open("player"));
+        QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+    }
+    fixture::exclusiveholder again(db.path("golfdata.dbc"));
+    QVERIFY(again.holding());
+    fixture::errors errs;
+    tableset s(db.folder());
+    QVERIFY(!s.valid());
+    QCOMPARE(errs.numberat(0), int(store::err_recinuse));
+    QVERIFY(!s.scalar("SELECT count(*) FROM control"));
+    QCOMPARE(errs.numberat(1), int(store::err_recinuse));
+    QCOMPARE(errs.seen[1].statement, QString("SELECT count(*) FROM control"));
+    again.release();
+    QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+    QVERIFY(s.valid());
+    QVERIFY(s.open("courseinfo"));
+    QCOMPARE(int(errs.seen.size()), 2);
+}
+
+// Whatever statement meets a database another program holds, it is a record lock (109) offered
+// for retry, never a missing table.
+void tst_store::lockedwhilerunning_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("open") << "open";
+    QTest::newRow("select") << "select";
+    QTest::newRow("append") << "append";
+}
+
+void tst_store::lockedwhilerunning()
+{
+    QFETCH(QString, what);
+    fixture::database db;
+    tableset s(db.folder());
+    QVERIFY(s.open("tees"));
+    fixture::exclusiveholder other(db.path("golfdata.dbc"));
+    QVERIFY(other.holding());
+    fixture::errors errs([&](const store::error&) {
+        other.release();
+        return true;
+    });
+    if (what == "open")
+        QVERIFY(s.open("courseinfo"));
+    else if (what == "select")
+        QCOMPARE(s.scalar("SELECT count(*) FROM tees")->toInt(), 0);
+    else
+        QVERIFY(s.append("tees", {{"course", "000001"}, {"color", "RED"}}) > 0);
+    QCOMPARE(int(errs.seen.size()), 1);
+    QCOMPARE(errs.numberat(0), int(store::err_recinuse));
 }
 
 void tst_store::killedwriter()
@@ -535,6 +714,42 @@ void tst_store::freetables()
     QVERIFY(s.queryto(db.path("P000001.dbf"), "SELECT course, color FROM tees WHERE course = ?", {"000001"}));
     QVERIFY(s.attach(db.path("P000001.dbf"), "w"));
     QCOMPARE(s.scalar("SELECT color FROM w.P000001")->toString(), QString("RED       "));
+}
+
+// Widths count characters: one outside the Basic Multilingual Plane (two UTF-16 units) is one
+// character and is kept whole or not at all; what is stored is valid UTF-8 that any tool reads.
+void tst_store::textwidths_data()
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600
+    const QString high(QChar(0xD83D));                            // half of it, alone
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("fits with its last character") << "scorehdr" << "coursename" << QString(39, 'a') + smile << QString(39, 'a') + smile;
+    QTest::newRow("cut before it") << "scorehdr" << "coursename" << QString(40, 'a') + smile << QString(40, 'a');
+    QTest::newRow("cut after it") << "scorehdr" << "coursename" << smile + QString(40, 'a') << smile + QString(39, 'a');
+    QTest::newRow("padded by characters") << "tees" << "color" << smile + "RED" << smile + "RED      ";
+    QTest::newRow("padded, cut") << "tees" << "color" << QString(9, 'B') + smile + "X" << QString(9, 'B') + smile;
+    QTest::newRow("lone half dropped") << "scorehdr" << "coursename" << "Oak" + high + "Run" << "OakRun";
+    QTest::newRow("notes keep their length") << "scorehdr" << "notes" << QString(500, 'n') + smile + high << QString(500, 'n') + smile;
+}
+
+void tst_store::textwidths()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
+    fixture::database db;
+    tableset s(db.folder());
+    const qint64 r = fixture::put(s, table, {{field, value}});
+    QVERIFY(r > 0);
+    const QString sql = QStringLiteral("SELECT %1 AS v, length(%1) AS n, CAST(%1 AS BLOB) AS b FROM %2 WHERE recno = ?").arg(field, table);
+    const row got = s.selectone(sql, {r}).value();
+    QCOMPARE(got.value("v").toString(), stored);
+    QCOMPARE(got.value("n").toInt(), int(stored.toUcs4().size()));
+    QCOMPARE(got.value("b").toByteArray(), stored.toUtf8());
 }
 
 int main(int argc, char** argv)

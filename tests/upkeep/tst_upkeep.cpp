@@ -161,6 +161,7 @@ private slots:
     void rebuildform();
     void merge();
     void mergenumbersastext();
+    void mergewidthcountscharacters();
     void mergefails_data();
     void mergefails();
     void updateform_data();
@@ -329,6 +330,19 @@ void tst_upkeep::mergenumbersastext()
     QCOMPARE(blue.value("slope").toInt(), 128);
     QCOMPARE(blue.value("wrating").toDouble(), 73.9);
     QCOMPARE(blue.value("wslope").toInt(), 133);
+}
+
+// A name of 40 characters, the last outside the Basic Multilingual Plane, fits its 40 places.
+void tst_upkeep::mergewidthcountscharacters()
+{
+    scene sc;
+    QVERIFY(sc.shipped);
+    const QString name = QString(39, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    QVERIFY(fixture::writeupdate(sc.folder + "newcourseinfo.dbf", "courseinfo", {{{"course", "000101"}, {"name", name}}},
+                                 {"course", "name"}));
+    const auto out = upkeep::mergecourses(sc.s, sc.folder);
+    QVERIFY2(out.ok, qPrintable(out.problem));
+    QCOMPARE(sc.s.scalar("SELECT name FROM courseinfo WHERE course = '000101'")->toString(), name);
 }
 
 void tst_upkeep::mergefails_data()

@@ -110,7 +110,7 @@ void courselookup::currentchanged()
 
 void courselookup::opencoursemaintenance(qint64 recno, const QString& mode)
 {
-    workspace::show(new coursemaintenance(recno, mode), this);
+    workspace::open([&] { return new coursemaintenance(recno, mode); }, false, this);
 }
 
 void courselookup::addcourse()

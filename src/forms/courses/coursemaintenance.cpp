@@ -67,7 +67,7 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     m_set.open(QStringLiteral("course"));
     m_set.open(QStringLiteral("coursecfig"));
     m_set.open(QStringLiteral("courseinfo"));
-    m_course = m_set.fetch(QStringLiteral("courseinfo"), recno);
+    m_course = *m_set.fetch(QStringLiteral("courseinfo"), recno);
     m_viewonly = m_course.value(QStringLiteral("plbase")).toString().trimmed() == QLatin1String("PL") &&
                  !globals::get().mz_special;
 
@@ -138,7 +138,7 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
         const qint64 rec = r.value(QStringLiteral("recno")).toLongLong();
         if (!m_set.update(QStringLiteral("tees"), rec, {{field, v}}))
             return std::nullopt;
-        return m_set.fetch(QStringLiteral("tees"), rec).value(field);
+        return m_set.fetch(QStringLiteral("tees"), rec)->value(field);
     });
     m_tees = new QTableView(this);
     m_tees->setObjectName(QStringLiteral("teegrid"));
@@ -227,7 +227,7 @@ QLineEdit* coursemaintenance::addbox(const QString& field, int width)
     if (!mask.isEmpty())
         maskvalidator::apply(box, mask);
     else if (const store::field* f = store::table(QStringLiteral("courseinfo"))->findfield(field))
-        box->setMaxLength(f->width);
+        widthvalidator::apply(box, f->width);
     box->setText(coursedata::shownvalue(field, m_course.value(field)));
     box->installEventFilter(this);
     connect(box, &QLineEdit::editingFinished, this, [this, field] { storefield(field); });
@@ -251,7 +251,7 @@ void coursemaintenance::storefield(const QString& field)
     if (m_course.value(field) == v)
         return;
     if (m_set.update(QStringLiteral("courseinfo"), m_recno, {{field, v}}))
-        m_course.insert(field, m_set.fetch(QStringLiteral("courseinfo"), m_recno).value(field));
+        m_course.insert(field, m_set.fetch(QStringLiteral("courseinfo"), m_recno)->value(field));
 }
 
 void coursemaintenance::storeall()
@@ -387,12 +387,16 @@ void coursemaintenance::edittee()
     if (t.isEmpty())
         return;
     // The tee's own configuration: the list may show tees of several when the course has none.
-    auto* form = new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
-                                    m_course.value(QStringLiteral("name")).toString().trimmed(),
-                                    t.value(QStringLiteral("cfigname")).toString());
+    auto* form = workspace::open(
+        [&] {
+            return new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
+                                      m_course.value(QStringLiteral("name")).toString().trimmed(),
+                                      t.value(QStringLiteral("cfigname")).toString());
+        },
+        false, this);
     // The list shows what the tee form saved, on the tee that was current.
-    connect(form, &teemaintenance::closed, this, [this] { listtees(m_teemodel->recnoat(m_tees->currentIndex().row())); });
-    workspace::show(form, this);
+    if (form)
+        connect(form, &teemaintenance::closed, this, [this] { listtees(m_teemodel->recnoat(m_tees->currentIndex().row())); });
 }
 
 void coursemaintenance::deletetee()

@@ -177,30 +177,35 @@ void showfirst(QTableView* v)
 
 } // namespace
 
-statistics::opening statistics::prepare(const QString& datafolder, const QString& player, int year)
+store::result<statistics::opening> statistics::prepare(const QString& datafolder, const QString& player, int year)
 {
     opening o;
     o.set = std::make_unique<store::tableset>(datafolder);
     if (!stats::opentables(*o.set))
-        return o;
+        return store::failed;
     auto golfers = golferlist::load(*o.set);
     if (!golfers)
-        return o;
+        return store::failed;
     o.golfers = std::move(*golfers);
-    stats::loaded l = stats::load(*o.set, player, year);
-    o.result = l.result;
-    o.figures = std::move(l.f);
+    auto f = stats::load(*o.set, player, year);
+    if (!f)
+        return f.isabsent() ? store::result<opening>(store::absent) : store::result<opening>(store::failed);
+    o.figures = std::move(*f);
     return o;
 }
 
 statistics* statistics::open(const QString& player, QWidget* opener)
 {
-    opening o = prepare(globals::get().z_data, player, QDate::currentDate().year());
-    if (o.result == stats::loaded::missing)
-        messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer"));
-    if (o.result != stats::loaded::ok)
+    const int year = QDate::currentDate().year();
+    store::opening watch;
+    auto o = prepare(globals::get().z_data, player, year);
+    if (!o || watch.failed()) {
+        // A store failure has been reported already; a golfer deleted meanwhile has not.
+        if (o.isabsent())
+            messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer"));
         return nullptr;
-    auto* form = new statistics(std::move(o), QDate::currentDate().year());
+    }
+    auto* form = new statistics(std::move(*o), year);
     workspace::show(form, opener);
     return form;
 }
@@ -216,7 +221,7 @@ statistics::statistics(opening o, int year, QWidget* parent)
     m_combo->setObjectName(QStringLiteral("Comboplayer"));
     m_combo->setMinimumWidth(140);
     m_golfers = new golferlist(m_combo);
-    m_golfers->fill(std::move(o.golfers), globals::get().zs_defplyr, m_figures.who.id);
+    m_golfers->fill(std::move(o.golfers), globals::get().zs_defplyr, m_figures.who.player);
     connect(m_golfers, &golferlist::chosen, this, &statistics::picked);
 
     m_pages = new QTabWidget(this);
@@ -258,16 +263,15 @@ void statistics::refill()
 
 void statistics::picked(int)
 {
-    const QString id = m_golfers->player();
-    stats::loaded l = stats::load(*m_set, id, m_year);
-    if (l.result != stats::loaded::ok) {
+    auto f = stats::load(*m_set, m_golfers->player(), m_year);
+    if (!f) {
         // The list goes back to the golfer still shown; a store failure has been reported.
-        if (l.result == stats::loaded::missing)
+        if (f.isabsent())
             messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer"));
-        m_golfers->fill(m_golfers->rows(), golferlist::find(m_golfers->rows(), m_figures.who.id));
+        m_golfers->fill(m_golfers->rows(), golferlist::find(m_golfers->rows(), m_figures.who.player));
         return;
     }
-    m_figures = std::move(l.f);
+    m_figures = std::move(*f);
     refill();
 }
 

@@ -27,12 +27,12 @@ public:
     // What the window is built from, read before it exists: its tables (opened shared), every
     // golfer for the list, and the figures of the golfer with year as this year.
     struct opening {
-        stats::loaded::status result = stats::loaded::failed;
         std::unique_ptr<store::tableset> set;
         std::vector<golferrow> golfers;
         stats::figures figures;
     };
-    static opening prepare(const QString& datafolder, const QString& player, int year);
+    // Absent when the golfer is not on file.
+    static store::result<opening> prepare(const QString& datafolder, const QString& player, int year);
 
     // Opens the window for the golfer in the work area, this year being today's; null when the
     // golfer is not on file (said here) or the store failed (the store said why).

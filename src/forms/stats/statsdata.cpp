@@ -259,7 +259,7 @@ const Row* choose(const std::vector<Row>& rows, Figure figure, Keep keep, bool m
 // golfer's gender (blank and 0 when the course is no longer on file).
 class picker {
 public:
-    picker(store::tableset& s, const golfer& who) : m_set(s), m_who(who) {}
+    picker(store::tableset& s, const store::playerrec& who) : m_set(s), m_who(who) {}
 
     bool add(std::vector<pick>& to, const QString& head, const QString& date, int round, int figure,
              const std::optional<QString>& course)
@@ -286,7 +286,7 @@ public:
     std::optional<QString> holecourse(int round)
     {
         const auto r = m_set.scalar(QStringLiteral("SELECT course FROM scoredet WHERE player = ? AND round = ? LIMIT 1"),
-                                    {m_who.id, round});
+                                    {m_who.player, round});
         if (!r)
             return std::nullopt;
         return r->toString();
@@ -308,7 +308,7 @@ private:
     }
 
     store::tableset& m_set;
-    const golfer& m_who;
+    const store::playerrec& m_who;
     QHash<QString, std::pair<QString, int>> m_courses;
 };
 
@@ -389,30 +389,22 @@ bool opentables(store::tableset& s)
     return true;
 }
 
-QString golfer::name() const { return firstname.trimmed() + QLatin1Char(' ') + lastname.trimmed(); }
-
-loaded load(store::tableset& s, const QString& id, int year)
+store::result<figures> load(store::tableset& s, const QString& id, int year)
 {
-    namespace pl = fields::player;
-    loaded out;
     const QString player = key::player(id);
-    const auto g = s.selectone(QStringLiteral("SELECT player, firstname, lastname, gender FROM player WHERE player = ? LIMIT 1"),
-                               {player});
+    const auto g = s.selectone(QStringLiteral("SELECT * FROM player WHERE player = ? LIMIT 1"), {player});
     if (!g)
-        return out;
-    if (g->isEmpty()) {
-        out.result = loaded::missing;
-        return out;
-    }
-    figures& f = out.f;
-    f.who = {g->value(pl::player).toString(), g->value(pl::firstname).toString(), g->value(pl::lastname).toString(),
-             g->value(pl::gender).toInt()};
+        return store::failed;
+    if (g->isEmpty())
+        return store::absent;
+    figures f;
+    f.who = store::playerrec::fromrow(*g);
 
     const auto hdrs = readheaders(s, player);
     const auto statrows = hdrs ? readstats(s, player) : std::nullopt;
     const auto holes = statrows ? readholes(s, player) : std::nullopt;
     if (!holes)
-        return out;
+        return store::failed;
     QHash<int, const statline*> statof;
     for (const statline& st : *statrows)
         statof.insert(st.round, &st);
@@ -427,9 +419,8 @@ loaded load(store::tableset& s, const QString& id, int year)
     f.topyear = toprounds(*hdrs, statof, holesof, y, 3);
     scorerows(*hdrs, f);
     if (!picks(s, *hdrs, *statrows, *holes, f))
-        return out;
-    out.result = loaded::ok;
-    return out;
+        return store::failed;
+    return f;
 }
 
 } // namespace stats

@@ -3,6 +3,8 @@
 // figures, the last five 18-hole rounds, the best rounds against par and the best and worst round
 // of each measure. Plain functions over a set of open tables; the year comes in from the caller.
 // The rows live in memory, so that two windows never share (or fight over) work tables.
+#include "store/result.h"
+#include "store/rows.h"
 #include "store/tableset.h"
 
 #include <QDate>
@@ -66,27 +68,17 @@ struct pick {
     int round = 0; // 0: no round
 };
 
-struct golfer {
-    QString id, firstname, lastname;
-    int gender = 1;
-    QString name() const; // "Ann Archer"
-};
-
 struct figures {
-    golfer who;
+    store::playerrec who;
     season year;
     std::vector<lastround> last;
     std::vector<toprow> top, topyear;
     std::vector<pick> best, worst;
 };
 
-struct loaded {
-    enum status { ok, missing, failed } result = failed; // missing: no such golfer on file
-    figures f;
-};
-
-// Everything the three pages show for the golfer, with year as "this year". Ties are broken the
-// same way everywhere: the newer date first, then the higher round number.
-loaded load(store::tableset& s, const QString& player, int year);
+// Everything the three pages show for the golfer, with year as "this year"; absent when the golfer
+// is not on file. Ties are broken the same way everywhere: the newer date first, then the higher
+// round number.
+store::result<figures> load(store::tableset& s, const QString& player, int year);
 
 } // namespace stats
