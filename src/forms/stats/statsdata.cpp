@@ -36,7 +36,10 @@ struct holeline {
     std::array<qint64, 3> strokes{}, holes{}; // on par 3, 4 and 5
 };
 
+int opar(const header& h) { return h.ags - h.par; } // strokes over par
+
 QDate isodate(const QString& s) { return QDate::fromString(s, Qt::ISODate); }
+// year: "2026-", how the ISO dates of that year begin; "" for all years.
 bool inyear(const QString& date, const QString& year) { return date.startsWith(year); }
 
 // Newer first, then the higher round number: the tie-break of every list and pick.
@@ -160,10 +163,12 @@ season thisyear(const std::vector<header>& hdrs, const std::vector<statline>& st
     return y;
 }
 
-// The first count rows in order, and every further row that ties with the last of them.
-template <class T, class Less, class Same>
-std::vector<T> firstwithties(std::vector<T> rows, size_t count, Less less, Same same)
+// The first count rows in the order less() gives, and every further row that ties with the last
+// of them; tied rows newer first.
+template <class T, class Less>
+std::vector<T> firstwithties(std::vector<T> rows, size_t count, Less less)
 {
+    auto same = [&less](const T& a, const T& b) { return !less(a, b) && !less(b, a); };
     std::sort(rows.begin(), rows.end(), [&](const T& a, const T& b) {
         if (less(a, b))
             return true;
@@ -183,12 +188,11 @@ std::vector<toprow> toprounds(const std::vector<header>& hdrs, const QHash<int, 
 {
     std::vector<header> rounds;
     for (const header& h : hdrs)
-        if (h.holes == 18 && (year.isEmpty() || inyear(h.date, year)))
+        if (h.holes == 18 && inyear(h.date, year))
             rounds.push_back(h);
     rounds = firstwithties(
         std::move(rounds), count,
-        [](const header& a, const header& b) { return a.ags - a.par != b.ags - b.par ? a.ags - a.par < b.ags - b.par : a.ags < b.ags; },
-        [](const header& a, const header& b) { return a.ags - a.par == b.ags - b.par && a.ags == b.ags; });
+        [](const header& a, const header& b) { return std::pair(opar(a), a.ags) < std::pair(opar(b), b.ags); });
     std::vector<toprow> out;
     out.reserve(rounds.size());
     for (const header& h : rounds) {
@@ -216,9 +220,7 @@ std::vector<lastround> lastfive(const std::vector<statline>& stats, const QHash<
     for (const statline& st : stats)
         if (st.hlsplayed == 18)
             rows.push_back(st);
-    rows = firstwithties(
-        std::move(rows), 5, [](const statline& a, const statline& b) { return a.date > b.date; },
-        [](const statline& a, const statline& b) { return a.date == b.date; });
+    rows = firstwithties(std::move(rows), 5, [](const statline& a, const statline& b) { return a.date > b.date; });
     std::vector<lastround> out;
     for (const statline& st : rows) {
         lastround l;
