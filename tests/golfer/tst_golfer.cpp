@@ -5,9 +5,11 @@
 #include "core/globals.h"
 #include "forms/golfers/pmaintdata.h"
 #include "forms/golfers/pmaintenance.h"
+#include "forms/shell/terminology.h"
 #include "widgets/newgraph.h"
 #include "widgets/playercourse.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -380,6 +382,16 @@ void tst_golfer::spreadlist()
     QCOMPARE(m->data(m->index(0, 2), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
     QCOMPARE(m->data(m->index(0, 3), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
     QCOMPARE(view->currentIndex(), m->index(0, 0));
+
+    // A click on the explanation below the list opens the terminology browser.
+    auto* explain = child<QLabel>(page(*f, pmaintenance::spreadpage), "explain");
+    QTest::mouseClick(explain, Qt::LeftButton);
+    terminology* terms = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<terminology*>(w); t && t->isVisible())
+            terms = t;
+    QVERIFY(terms);
+    delete terms;
 
     // Marks "1" to "10" are yellow, a blank mark is not.
     pmaint::spreadrow r;

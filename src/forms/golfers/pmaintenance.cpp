@@ -6,6 +6,7 @@
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
 #include "forms/stats/statistics.h"
+#include "forms/shell/terminology.h"
 #include "store/fields.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
@@ -746,4 +747,4 @@ void pmaintenance::opentrends() {}
 void pmaintenance::openstatistics() { statistics::open(m_data->id(), this); }
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
-void pmaintenance::openterminology() {}
+void pmaintenance::openterminology() { terminology::open(this); }
