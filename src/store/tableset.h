@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <source_location>
 #include <vector>
@@ -55,6 +56,10 @@ public:
     // The first row, an empty row when there is none.
     std::optional<row> selectone(const QString& sql, const QVariantList& binds = {}, here loc = here::current());
     std::optional<QVariant> scalar(const QString& sql, const QVariantList& binds = {}, here loc = here::current());
+    // Hands each row to f (its values by column position), building no row maps: for reads of
+    // tens of thousands of rows. False when the statement failed (the error was reported).
+    bool scan(const QString& sql, const QVariantList& binds, const std::function<void(const class QSqlQuery&)>& f,
+              here loc = here::current());
     // One record by number; empty when it is gone or marked.
     row fetch(const QString& table, qint64 recno, here loc = here::current());
 
