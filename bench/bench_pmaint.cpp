@@ -3,7 +3,7 @@
 #include "fixture.h"
 #include "history.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "forms/golfers/pmaintenance.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // main: reads the start parameter, finds the program and data folders, installs the error
 // handler, dresses the main window, runs the start-up checks and then the event loop.
 #include "application.h"
+#include "core/globals.h"
+#include "core/install.h"
+#include "core/startup.h"
 #include "errors/poserror.h"
 #include "errors/routine.h"
-#include "globals.h"
-#include "install.h"
 #include "mainwindow.h"
 #include "opens.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "mainwindow.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "errors/routine.h"
-#include "globals.h"
-#include "platform/launch.h"
 #include "opens.h"
-#include "startup.h"
-#include "workspace.h"
+#include "platform/launch.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "opens.h"
+#include "core/workspace.h"
 #include "forms/courses/courselookup.h"
 #include "forms/golfers/playerlookup.h"
-#include "forms/shell/dataupdate.h"
 #include "forms/posting/postscore.h"
+#include "forms/shell/dataupdate.h"
 #include "forms/shell/rebuild.h"
-#include "workspace.h"
 
 // Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
 namespace opens {

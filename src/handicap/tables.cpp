@@ -1,4 +1,5 @@
 #include "tables.h"
+#include "store/fields.h"
 
 #include <algorithm>
 
@@ -78,16 +79,16 @@ std::optional<found> load(store::tableset& s, const QString& id, variant v)
 // empty. The configuration name narrows the rows unless the course has no configurations.
 std::optional<std::pair<store::row, store::row>> holerows(store::tableset& s, const tee& t)
 {
-    const QString course = store::pad(t.course, 6);
+    const QString course = key::course(t.course);
     const auto config = s.scalar(QStringLiteral("SELECT config FROM courseinfo WHERE course = ?"), {course});
     if (!config)
         return std::nullopt;
     const bool named = config->isNull() || config->toInt() != 1;
-    QVariantList binds{course, store::pad(t.color, 10)};
+    QVariantList binds{course, key::color(t.color)};
     QString sql = QStringLiteral("SELECT * FROM course WHERE course = ? AND color = ?");
     if (named) {
         sql += QStringLiteral(" AND cfigname = ?");
-        binds << store::pad(t.cfigname, 20);
+        binds << key::cfigname(t.cfigname);
     }
     sql += QStringLiteral(" AND side IN ('1', '2') ") + store::tableset::orderby(QStringLiteral("course"),
                                                                                 QStringLiteral("courseside"));
@@ -115,7 +116,7 @@ int sumnine(const store::row& r, QLatin1String what)
 
 std::optional<double> calcphi(store::tableset& s, const QString& player, variant v)
 {
-    const QString id = store::pad(player, 6);
+    const QString id = key::player(player);
     if (!s.isopen(scorehdr) && !s.open(scorehdr))
         return std::nullopt;
     auto f = load(s, id, v);
@@ -147,7 +148,7 @@ std::optional<int> setpar(store::tableset& s, int holes, side sd, int gender, co
 {
     if (holes == 18) {
         const auto info = s.selectone(QStringLiteral("SELECT par, wpar FROM courseinfo WHERE course = ?"),
-                                      {store::pad(t.course, 6)});
+                                      {key::course(t.course)});
         if (!info)
             return std::nullopt;
         return info->value(gender == 1 ? QStringLiteral("par") : QStringLiteral("wpar")).toInt();

@@ -1,4 +1,5 @@
 #include "records.h"
+#include "store/fields.h"
 
 namespace store {
 
@@ -48,7 +49,7 @@ static bool setrebuild(tableset& s)
 
 bool deleteplayer(tableset& s, const QString& player)
 {
-    const QString id = pad(player, 6);
+    const QString id = key::player(player);
     transaction t(s);
     if (!t.ok())
         return false;
@@ -60,7 +61,7 @@ bool deleteplayer(tableset& s, const QString& player)
 
 bool deletecourse(tableset& s, const QString& course)
 {
-    const QString id = pad(course, 6);
+    const QString id = key::course(course);
     transaction t(s);
     if (!t.ok())
         return false;
@@ -72,10 +73,10 @@ bool deletecourse(tableset& s, const QString& course)
 
 bool deletetee(tableset& s, const QString& course, const QString& cfigname, const QString& color)
 {
-    const QVariantList key{pad(course, 6), pad(cfigname, 20), pad(color, 10)};
+    const QVariantList tee{key::course(course), key::cfigname(cfigname), key::color(color)};
     transaction t(s);
     const QString where = QStringLiteral("course = ? AND cfigname = ? AND color = ?");
-    return t.ok() && s.markwhere(QStringLiteral("tees"), where, key) && s.markwhere(QStringLiteral("course"), where, key) &&
+    return t.ok() && s.markwhere(QStringLiteral("tees"), where, tee) && s.markwhere(QStringLiteral("course"), where, tee) &&
            t.commit();
 }
 

@@ -1,5 +1,5 @@
 // Events a form receives run as routines of the calling chain.
-#include "application.h"
+#include "app/application.h"
 #include "errors/routine.h"
 
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // The main window: its menu bar, what each entry may do and when, the logo and the shut-down.
+#include "app/mainwindow.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "fixture.h"
-#include "globals.h"
 #include "platform/launch.h"
-#include "mainwindow.h"
 #include "scripted.h"
-#include "workspace.h"
 
 #include <QDir>
 #include <QFile>

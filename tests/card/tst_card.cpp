@@ -1,10 +1,10 @@
 // The hole-by-hole card, driven through its named controls, and what a posting stores.
-#include "controls.h"
 #include "cardfixture.h"
+#include "controls.h"
 #include "scripted.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "forms/posting/entercard.h"
 #include "forms/posting/postscore.h"
 #include "widgets/enter9.h"

@@ -1,10 +1,10 @@
+#include "core/globals.h"
 #include "fixture.h"
-#include "scripted.h"
 #include "forms/shell/dateselector.h"
 #include "forms/shell/printscreen.h"
 #include "forms/shell/qicprompt.h"
 #include "forms/shell/testpscrn.h"
-#include "app/globals.h"
+#include "scripted.h"
 #include "widgets/datebox.h"
 #include "widgets/maskvalidator.h"
 

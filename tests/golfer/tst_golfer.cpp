@@ -2,7 +2,7 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "forms/golfers/pmaintdata.h"
 #include "forms/golfers/pmaintenance.h"
 #include "widgets/newgraph.h"

@@ -4,7 +4,7 @@
 #include "controls.h"
 #include "fixture.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 #include <QApplication>
 #include <QPushButton>

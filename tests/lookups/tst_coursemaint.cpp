@@ -1,8 +1,9 @@
 // Course maintenance and tee maintenance, driven through their named controls.
 #include "formtest.h"
 #include "scripted.h"
+#include "store/fields.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "forms/courses/courselookup.h"
 #include "forms/courses/coursemaintenance.h"
 #include "forms/courses/teemaintenance.h"
@@ -233,7 +234,7 @@ void tst_coursemaint::newtee()
     click(form, "newtee");
     QCOMPARE(p.asked, QStringList(3, "New Tee Color"));
     QCOMPARE(boxes.texts(), QStringList{"Tee already exists"});
-    const QVariantList key{"000101", cfig.isEmpty() ? nocfig : store::pad(cfig, 20), store::pad("WHITE", 10)};
+    const QVariantList key{"000101", cfig.isEmpty() ? nocfig : key::cfigname(cfig), key::color("WHITE")};
     QCOMPARE(count("SELECT count(*) FROM tees WHERE course = ? AND cfigname = ? AND color = ? AND rating = 0 AND slope = 0 "
                    "AND wrating = 0 AND wslope = 0", key),
              1);
@@ -280,9 +281,9 @@ void tst_coursemaint::samecolour()
     QCOMPARE(boxes.titles(), QStringList{"Tee color: WHITE"});
     QCOMPARE(boxes.texts(), QStringList{"Delete this tee now?"});
     QCOMPARE(boxes.shown[0].type, messages::kind::confirm);
-    QCOMPARE(count("SELECT count(*) FROM course WHERE cfigname = ? AND trim(color) = 'WHITE'", {store::pad("NORTH", 20)}), 2);
-    QCOMPARE(count("SELECT count(*) FROM course WHERE cfigname = ? AND trim(color) = 'WHITE'", {store::pad("SOUTH", 20)}), 0);
-    QCOMPARE(count("SELECT count(*) FROM tees WHERE cfigname = ?", {store::pad("SOUTH", 20)}), 1);
+    QCOMPARE(count("SELECT count(*) FROM course WHERE cfigname = ? AND trim(color) = 'WHITE'", {key::cfigname("NORTH")}), 2);
+    QCOMPARE(count("SELECT count(*) FROM course WHERE cfigname = ? AND trim(color) = 'WHITE'", {key::cfigname("SOUTH")}), 0);
+    QCOMPARE(count("SELECT count(*) FROM tees WHERE cfigname = ?", {key::cfigname("SOUTH")}), 1);
     QCOMPARE(count("SELECT rebuild FROM control"), 0);
     // From the last tee of the list on to the first.
     QCOMPARE(teelist(form), QStringList{"BLUE"});

@@ -2,15 +2,15 @@
 #include "formtest.h"
 #include "scripted.h"
 
-#include "app/globals.h"
-#include "platform/internetstate.h"
-#include "app/settings.h"
-#include "app/workspace.h"
-#include "forms/golfers/lookupdata.h"
+#include "core/globals.h"
+#include "core/install.h"
+#include "core/settings.h"
+#include "core/workspace.h"
 #include "forms/courses/courselookup.h"
 #include "forms/golfers/playerlookup.h"
 #include "forms/golfers/pmaintenance.h"
-#include "install.h"
+#include "forms/lookup/lookupdata.h"
+#include "platform/internetstate.h"
 #include "platform/web.h"
 
 #include <QComboBox>

@@ -2,11 +2,11 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
+#include "forms/posting/entercard.h"
 #include "forms/posting/postheader.h"
 #include "forms/posting/postscore.h"
-#include "forms/posting/entercard.h"
 #include "forms/shell/dateselector.h"
 #include "widgets/datebox.h"
 

@@ -1,6 +1,7 @@
 #include "fixture.h"
-#include "store/records.h"
 #include "store/decimal.h"
+#include "store/fields.h"
+#include "store/records.h"
 
 #include <QProcess>
 #include <QSqlQuery>
@@ -71,6 +72,10 @@ private slots:
     void orderings();
     void seek_data();
     void seek();
+    void keys_data();
+    void keys();
+    void fieldwidths_data();
+    void fieldwidths();
     void marksandpack();
     void exclusiveopen();
     void refusedupgradekeepsshared();
@@ -180,7 +185,8 @@ void tst_store::seek_data()
     QTest::newRow("nearest off") << "courseinfo" << "name" << "PEBBLE" << false << false << "";
     QTest::newRow("past the last key") << "courseinfo" << "name" << "ZZZ" << true << false << "";
     QTest::newRow("20 blanks configuration") << "tees" << "crsslope" << ("000001" + blank20 + "WHITE     ") << true << true << "000001";
-    QTest::newRow("configuration name") << "tees" << "crsslope" << QString("000002" + store::pad("NORTH/SOUTH", 20) + "RED") << true << true << "000002";
+    QTest::newRow("configuration name") << "tees" << "crsslope" << QString("000002" + key::cfigname("NORTH/SOUTH") + "RED") << true << true << "000002";
+    QTest::newRow("tee key") << "tees" << "crsslope" << key::tee("000002", "NORTH/SOUTH", "RED") << true << true << "000002";
     QTest::newRow("number") << "courseinfo" << "miles" << "" << true << true << "000002";
 }
 
@@ -205,6 +211,61 @@ void tst_store::seek()
     const qint64 rec = s.seek(table, order, k, &hit);
     QCOMPARE(hit, found);
     QCOMPARE(rec > 0 ? s.fetch(table, rec).value("course").toString() : QString(), at);
+}
+
+// The key helpers pad (or cut) to the stored widths, so the keys compare as stored.
+void tst_store::keys_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("golfer id") << key::player("12") << "12    ";
+    QTest::newRow("course id") << key::course("000101") << "000101";
+    QTest::newRow("no configuration") << key::nocfig() << QString(20, ' ');
+    QTest::newRow("configuration") << key::cfigname("NORTH") << "NORTH               ";
+    QTest::newRow("colour") << key::color("WHITE") << "WHITE     ";
+    QTest::newRow("colour too long is cut") << key::color("BRIGHTGREEN") << "BRIGHTGREE";
+    QTest::newRow("side") << key::side("2") << "2";
+    QTest::newRow("tee") << key::tee("000101", "", "RED") << ("000101" + QString(20, ' ') + "RED       ");
+    QTest::newRow("configuration of a course") << key::coursecfig("101", "EAST") << "101   EAST                ";
+    QTest::newRow("holes of a tee") << key::courseside("000101", "EAST", "RED", "1")
+                                    << "000101EAST                RED       1";
+    QTest::newRow("golfer's course") << key::plrcourse("000007", "000101") << "000007000101";
+}
+
+void tst_store::keys()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, expected);
+    QCOMPARE(made, expected);
+}
+
+// The generated widths agree with the schema the store reads at run time.
+void tst_store::fieldwidths_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("width");
+    QTest::newRow("first field") << fields::player::table << fields::player::player << fields::player::width::player;
+    QTest::newRow("last field") << fields::player::table << fields::player::sortrec << fields::player::width::sortrec;
+    QTest::newRow("decimal") << fields::scorehdr::table << fields::scorehdr::hiafter << fields::scorehdr::width::hiafter;
+    QTest::newRow("text") << fields::courseinfo::table << fields::courseinfo::website << fields::courseinfo::width::website;
+    QTest::newRow("padded") << fields::tees::table << fields::tees::cfigname << fields::tees::width::cfigname;
+    QTest::newRow("after an index line") << fields::scoredet::table << fields::scoredet::lostball
+                                         << fields::scoredet::width::lostball;
+    QTest::newRow("last table") << fields::terminology::table << fields::terminology::term
+                                << fields::terminology::width::term;
+}
+
+void tst_store::fieldwidths()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(int, width);
+    const store::tabledef* t = store::table(table);
+    QVERIFY(t);
+    const store::field* f = t->findfield(field);
+    QVERIFY2(f, qPrintable(table + "." + field));
+    QCOMPARE(width, f->width);
 }
 
 void tst_store::marksandpack()

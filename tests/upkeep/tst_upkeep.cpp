@@ -2,8 +2,8 @@
 #include "scripted.h"
 #include "updatefile.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "forms/shell/dataupdate.h"
 #include "forms/shell/rebuild.h"
 #include "forms/shell/upkeep.h"

@@ -1,6 +1,7 @@
 #include "coursedata.h"
 
-#include "forms/golfers/lookupdata.h"
+#include "forms/lookup/lookupdata.h"
+#include "store/fields.h"
 
 namespace coursedata {
 
@@ -12,11 +13,11 @@ bool isphone(const QString& field) { return field == QLatin1String("phone") || f
 
 added addconfig(store::tableset& s, const QString& course, const QString& name)
 {
-    const QString cfig = store::pad(name.trimmed().toUpper(), 20);
+    const QString cfig = key::cfigname(name.trimmed().toUpper());
     if (cfig.trimmed().isEmpty())
         return added::failed;
     bool found = false;
-    if (s.seek(QStringLiteral("coursecfig"), QStringLiteral("coursecfig"), store::pad(course, 6) + cfig, &found) < 0)
+    if (s.seek(QStringLiteral("coursecfig"), QStringLiteral("coursecfig"), key::coursecfig(course, cfig), &found) < 0)
         return added::failed;
     if (found)
         return added::exists;
@@ -30,20 +31,20 @@ QStringList configs(store::tableset& s, const QString& course)
     QStringList out;
     const auto rows = s.select(QStringLiteral("SELECT cfigname FROM coursecfig WHERE course = ? %1")
                                    .arg(store::tableset::orderby(QStringLiteral("coursecfig"), QStringLiteral("coursecfig"))),
-                               {store::pad(course, 6)});
+                               {key::course(course)});
     for (const store::row& r : rows.value_or(std::vector<store::row>{}))
-        out << store::pad(r.value(QStringLiteral("cfigname")).toString(), 20);
+        out << key::cfigname(r.value(QStringLiteral("cfigname")).toString());
     return out;
 }
 
 added addtee(store::tableset& s, const QString& course, const QString& cfigname, const QString& color)
 {
-    const QString c = store::pad(color.trimmed().toUpper(), 10);
+    const QString c = key::color(color.trimmed().toUpper());
     if (c.trimmed().isEmpty())
         return added::failed;
-    const QString key = store::pad(course, 6) + store::pad(cfigname, 20) + c;
+    const QString teekey = key::tee(course, cfigname, c);
     bool found = false;
-    if (s.seek(QStringLiteral("tees"), QStringLiteral("crsslope"), key, &found) < 0)
+    if (s.seek(QStringLiteral("tees"), QStringLiteral("crsslope"), teekey, &found) < 0)
         return added::failed;
     if (found)
         return added::exists;
@@ -65,10 +66,10 @@ added addtee(store::tableset& s, const QString& course, const QString& cfigname,
 std::vector<store::row> tees(store::tableset& s, const QString& course, const std::optional<QString>& cfigname)
 {
     QString sql = QStringLiteral("SELECT * FROM tees WHERE course = ?");
-    QVariantList binds{store::pad(course, 6)};
+    QVariantList binds{key::course(course)};
     if (cfigname) {
         sql += QStringLiteral(" AND cfigname = ?");
-        binds << store::pad(*cfigname, 20);
+        binds << key::cfigname(*cfigname);
     }
     sql += QLatin1Char(' ') + store::tableset::orderby(QStringLiteral("tees"), QStringLiteral("crsslope"));
     return s.select(sql, binds).value_or(std::vector<store::row>{});

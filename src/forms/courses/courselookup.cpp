@@ -2,12 +2,12 @@
 #include "coursemaintenance.h"
 #include "weblinks.h"
 
-#include "app/globals.h"
-#include "platform/internetstate.h"
-#include "install.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/install.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
-#include "forms/golfers/lookupdata.h"
+#include "forms/lookup/lookupdata.h"
+#include "platform/internetstate.h"
 #include "platform/web.h"
 
 #include <QGridLayout>

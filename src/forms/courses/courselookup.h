@@ -1,7 +1,7 @@
 #pragma once
 // courselookup, "Course Lookup": the list of courses; opens course maintenance, a course's web
 // site and driving directions from the user's location.
-#include "forms/golfers/lookupform.h"
+#include "forms/lookup/lookupform.h"
 
 class QPushButton;
 

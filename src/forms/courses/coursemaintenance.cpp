@@ -1,11 +1,12 @@
 #include "coursemaintenance.h"
 #include "coursedata.h"
+#include "store/fields.h"
 #include "teemaintenance.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
-#include "forms/golfers/rowmodel.h"
+#include "forms/lookup/rowmodel.h"
 #include "forms/shell/qicprompt.h"
 #include "store/records.h"
 #include "widgets/maskvalidator.h"
@@ -234,11 +235,11 @@ QLineEdit* coursemaintenance::addbox(const QString& field, int width)
     return box;
 }
 
-QString coursemaintenance::courseid() const { return store::pad(m_course.value(QStringLiteral("course")).toString(), 6); }
+QString coursemaintenance::courseid() const { return key::course(m_course.value(QStringLiteral("course")).toString()); }
 
 QString coursemaintenance::listedconfig() const
 {
-    return m_cfiglist->currentIndex() >= 0 ? store::pad(m_cfiglist->currentText(), 20) : blankcfig;
+    return m_cfiglist->currentIndex() >= 0 ? key::cfigname(m_cfiglist->currentText()) : blankcfig;
 }
 
 void coursemaintenance::storefield(const QString& field)
@@ -368,7 +369,7 @@ void coursemaintenance::newtee()
         return;
     case coursedata::added::yes: {
         listtees();
-        const QString key = store::pad(color, 10);
+        const QString key = key::color(color);
         for (int r = 0; r < m_teemodel->rowCount(); ++r)
             if (m_teemodel->rowat(r).value(QStringLiteral("color")).toString() == key &&
                 m_teemodel->rowat(r).value(QStringLiteral("cfigname")).toString() == cfig)

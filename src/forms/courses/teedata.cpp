@@ -1,4 +1,5 @@
 #include "teedata.h"
+#include "store/fields.h"
 
 namespace teedata {
 
@@ -8,7 +9,7 @@ const QString keywhere = QStringLiteral("WHERE course = ? AND cfigname = ? AND c
 
 QVariantList binds(const teekey& k)
 {
-    return {store::pad(k.course, 6), store::pad(k.cfigname, 20), store::pad(k.color, 10)};
+    return {key::course(k.course), key::cfigname(k.cfigname), key::color(k.color)};
 }
 
 QString holefield(const char* what, int k) { return QStringLiteral("h%1%2").arg(k).arg(QLatin1String(what)); }

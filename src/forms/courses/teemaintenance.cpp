@@ -1,7 +1,8 @@
 #include "teemaintenance.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "errors/messages.h"
+#include "store/fields.h"
 #include "widgets/coursehole.h"
 #include "widgets/maskvalidator.h"
 
@@ -26,8 +27,8 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 
 teemaintenance::teemaintenance(const QString& lmode, const QString& course, const QString& color,
                                const QString& coursename, const QString& lcfig, QWidget* parent)
-    : QWidget(parent), mode(lmode.toUpper()), cfig(store::pad(lcfig, 20)), m_set(globals::get().z_data),
-      m_key{store::pad(course, 6), cfig, store::pad(color, 10)}
+    : QWidget(parent), mode(lmode.toUpper()), cfig(key::cfigname(lcfig)), m_set(globals::get().z_data),
+      m_key{key::course(course), cfig, key::color(color)}
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_set.open(QStringLiteral("courseinfo"));

@@ -1,8 +1,8 @@
 #include "playerlookup.h"
-#include "lookupdata.h"
+#include "forms/lookup/lookupdata.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
+#include "core/globals.h"
+#include "core/settings.h"
 #include "errors/messages.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/posting/postscore.h"

@@ -1,6 +1,6 @@
 #pragma once
 // playerlookup, "Golfer Lookup": the list of golfers and the hub of the per-golfer forms.
-#include "lookupform.h"
+#include "forms/lookup/lookupform.h"
 
 class playerlookup : public lookupform {
     Q_OBJECT

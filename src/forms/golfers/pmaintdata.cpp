@@ -1,8 +1,9 @@
 #include "pmaintdata.h"
 
-#include "handicap/tables.h"
 #include "handicap/handicap.h"
+#include "handicap/tables.h"
 #include "store/decimal.h"
+#include "store/fields.h"
 
 #include <QLocale>
 
@@ -65,7 +66,7 @@ int coursehandicap(double index, int slope, int holes)
 
 bool calcspread(store::tableset& s, const QString& id, double handicap)
 {
-    const QString golfer = store::pad(id, 6);
+    const QString golfer = key::player(id);
     // The course handicap depends on the slope and the holes only: work it out once for each
     // pair the golfer's rounds have, then write every round in one pass.
     const auto pairs = s.select(QStringLiteral("SELECT DISTINCT coalesce(slope, 0) AS slope, holes FROM scorehdr "
@@ -95,7 +96,7 @@ bool calcspread(store::tableset& s, const QString& id, double handicap)
            s.exec(QStringLiteral("DROP TABLE temp.spreadcap")) && t.commit();
 }
 
-QString copyname(const QString& id) { return QLatin1Char('P') + store::pad(id, 6); }
+QString copyname(const QString& id) { return QLatin1Char('P') + key::player(id); }
 
 bool spreadrow::marked() const
 {

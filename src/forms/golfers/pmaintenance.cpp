@@ -1,8 +1,8 @@
 #include "pmaintenance.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
 #include "widgets/maskvalidator.h"

@@ -1,7 +1,7 @@
 #include "entercard.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "widgets/datebox.h"
 #include "widgets/enter9.h"

@@ -2,6 +2,7 @@
 
 #include "handicap/handicap.h"
 #include "handicap/tables.h"
+#include "store/fields.h"
 #include "store/schema.h"
 
 namespace posting {
@@ -86,9 +87,9 @@ int postchoices::findgolfer(const QString& id) const
 {
     if (id.trimmed().isEmpty())
         return -1;
-    const QString key = store::pad(id, 6);
+    const QString golfer = key::player(id);
     for (int i = 0; i < int(m_golfers.size()); ++i)
-        if (m_golfers[i].player == key)
+        if (m_golfers[i].player == golfer)
             return i;
     return -1;
 }
@@ -192,7 +193,7 @@ void postchoices::loadtees()
     if (c->config == 2) {
         // A course whose configurations are all gone lists no tees rather than every tee.
         sql += L(" AND cfigname = ?");
-        binds << (m_config >= 0 ? m_configs[m_config] : store::pad(QString(), 20));
+        binds << (m_config >= 0 ? m_configs[m_config] : key::nocfig());
     }
     const auto rows = m_set.select(sql + L(" ") + store::tableset::orderby(L("tees"), L("crsslope")), binds);
     if (rows)

@@ -2,6 +2,7 @@
 
 #include "handicap/tables.h"
 #include "store/decimal.h"
+#include "store/fields.h"
 #include "store/schema.h"
 
 namespace posting {
@@ -9,6 +10,8 @@ namespace posting {
 namespace {
 
 QString L(const char* s) { return QString::fromLatin1(s); }
+namespace plr = fields::player;
+namespace hdr = fields::scorehdr;
 
 double money(double a, double b) { return decimal::round(a + b, 2); }
 
@@ -22,59 +25,59 @@ posted postheader(store::tableset& s, const roundpost& r)
         return {};
 
     bool found = false;
-    const qint64 prec = s.seek(L("player"), L("player"), store::pad(r.player, 6), &found);
+    const qint64 prec = s.seek(plr::table, plr::player, key::player(r.player), &found);
     if (prec <= 0 || !found) {
         store::report(store::error{store::err_sql, L("Golfer %1 is not on file.").arg(r.player.trimmed()), {},
-                                   L("player"), 0, std::source_location::current()});
+                                   plr::table, 0, std::source_location::current()});
         return {};
     }
-    const store::row p = s.fetch(L("player"), prec);
-    out.round = p.value(L("round")).toInt() + 1;
+    const store::row p = s.fetch(plr::table, prec);
+    out.round = p.value(plr::round).toInt() + 1;
 
-    store::row pv{{L("round"), out.round}, {L("fees"), money(p.value(L("fees")).toDouble(), r.fee)}};
-    const QDate last = p.value(L("lastplayed")).toDate();
-    const QDate first = p.value(L("firstplayed")).toDate();
+    store::row pv{{plr::round, out.round}, {plr::fees, money(p.value(plr::fees).toDouble(), r.fee)}};
+    const QDate last = p.value(plr::lastplayed).toDate();
+    const QDate first = p.value(plr::firstplayed).toDate();
     if (!last.isValid() || r.date > last)
-        pv.insert(L("lastplayed"), r.date);
+        pv.insert(plr::lastplayed, r.date);
     // A back-dated round older than the first one stored is the golfer's first round now.
     if (!first.isValid() || r.date < first)
-        pv.insert(L("firstplayed"), r.date);
+        pv.insert(plr::firstplayed, r.date);
     if (r.wager) {
-        pv.insert(L("wagercnt"), p.value(L("wagercnt")).toInt() + 1);
-        pv.insert(L("wagerwon"), money(p.value(L("wagerwon")).toDouble(), r.wagerwon));
-        pv.insert(L("wagerlost"), money(p.value(L("wagerlost")).toDouble(), r.wagerlost));
+        pv.insert(plr::wagercnt, p.value(plr::wagercnt).toInt() + 1);
+        pv.insert(plr::wagerwon, money(p.value(plr::wagerwon).toDouble(), r.wagerwon));
+        pv.insert(plr::wagerlost, money(p.value(plr::wagerlost).toDouble(), r.wagerlost));
     }
-    if (!s.update(L("player"), prec, pv))
+    if (!s.update(plr::table, prec, pv))
         return {};
 
     store::row h{
-        {L("round"), out.round},
-        {L("player"), r.player},
-        {L("posttype"), r.counted ? L("1") : L("0")},
-        {L("course"), r.onepost ? QString() : r.course},
-        {L("coursename"), r.coursename.trimmed()},
-        {L("tee"), r.tee.trimmed().toUpper()},
-        {L("rating"), r.rating},
-        {L("slope"), r.slope},
-        {L("par"), r.par},
-        {L("cfigname"), r.onepost ? QString() : r.cfigname},
-        {L("sides"), r.sides},
-        {L("date"), r.date},
-        {L("notes"), r.notes},
-        {L("holes"), r.sides == 0 ? 18 : 9},
-        {L("score"), r.score},
-        {L("ags"), r.ags},
-        {L("fee"), r.fee},
-        {L("hibefore"), r.hibefore},
-        {L("isstrokes"), false},
-        {L("isstats"), false},
+        {hdr::round, out.round},
+        {hdr::player, r.player},
+        {hdr::posttype, r.counted ? L("1") : L("0")},
+        {hdr::course, r.onepost ? QString() : r.course},
+        {hdr::coursename, r.coursename.trimmed()},
+        {hdr::tee, r.tee.trimmed().toUpper()},
+        {hdr::rating, r.rating},
+        {hdr::slope, r.slope},
+        {hdr::par, r.par},
+        {hdr::cfigname, r.onepost ? QString() : r.cfigname},
+        {hdr::sides, r.sides},
+        {hdr::date, r.date},
+        {hdr::notes, r.notes},
+        {hdr::holes, r.sides == 0 ? 18 : 9},
+        {hdr::score, r.score},
+        {hdr::ags, r.ags},
+        {hdr::fee, r.fee},
+        {hdr::hibefore, r.hibefore},
+        {hdr::isstrokes, false},
+        {hdr::isstats, false},
     };
     if (r.wager) {
-        h.insert(L("wager"), true);
-        h.insert(L("wagerwon"), r.wagerwon);
-        h.insert(L("wagerlost"), r.wagerlost);
+        h.insert(hdr::wager, true);
+        h.insert(hdr::wagerwon, r.wagerwon);
+        h.insert(hdr::wagerlost, r.wagerlost);
     }
-    out.header = s.append(L("scorehdr"), h);
+    out.header = s.append(hdr::table, h);
     if (out.header <= 0)
         return {};
 
@@ -82,8 +85,8 @@ posted postheader(store::tableset& s, const roundpost& r)
     if (!index)
         return {};
     out.hiafter = *index;
-    if (!s.update(L("scorehdr"), out.header, {{L("hiafter"), out.hiafter}}) ||
-        !s.update(L("player"), prec, {{L("handicap"), out.hiafter}}))
+    if (!s.update(hdr::table, out.header, {{hdr::hiafter, out.hiafter}}) ||
+        !s.update(plr::table, prec, {{plr::handicap, out.hiafter}}))
         return {};
     if (!t.commit())
         return {};

@@ -1,9 +1,10 @@
 #include "postscore.h"
 
-#include "app/globals.h"
-#include "app/workspace.h"
+#include "core/globals.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/dateselector.h"
+#include "store/fields.h"
 #include "widgets/datebox.h"
 #include "widgets/maskvalidator.h"
 
@@ -614,7 +615,7 @@ void postscore::opencard(const posting::posted& done, const posting::roundpost& 
     cardround round;
     round.player = r.player;
     round.course = r.course;
-    round.cfigname = m_choices->hasconfigs() && t ? t->cfigname : store::pad(QString(), 20);
+    round.cfigname = m_choices->hasconfigs() && t ? t->cfigname : key::nocfig();
     round.tee = t ? t->color : QString();
     round.header = done.header;
     workspace::show(new entercard(round, r.sides, r.date, r.score, m_choices->esc(), r.hibefore));

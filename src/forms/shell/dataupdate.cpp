@@ -1,11 +1,11 @@
 #include "dataupdate.h"
+#include "core/workspace.h"
 #include "upkeep.h"
-#include "app/workspace.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "errors/messages.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <QCloseEvent>
 #include <QLabel>

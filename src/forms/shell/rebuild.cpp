@@ -1,8 +1,8 @@
 #include "rebuild.h"
+#include "core/workspace.h"
 #include "upkeep.h"
-#include "app/workspace.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 #include <QLabel>
 #include <QTimer>

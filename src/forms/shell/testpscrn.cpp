@@ -1,7 +1,7 @@
 #include "testpscrn.h"
-#include "printscreen.h"
+#include "core/globals.h"
 #include "errors/messages.h"
-#include "app/globals.h"
+#include "printscreen.h"
 #include "store/error.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "lookupform.h"
 #include "lookupdata.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "errors/messages.h"
 
 #include <QComboBox>

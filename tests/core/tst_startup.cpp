@@ -1,10 +1,10 @@
 // Start-up: the start parameter, the two folders, and the checks before the main window shows.
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/startup.h"
 #include "fixture.h"
-#include "globals.h"
 #include "platform/launch.h"
 #include "scripted.h"
-#include "settings.h"
-#include "startup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "globals.h"
-#include "install.h"
+#include "core/install.h"
 
 globals& globals::get()
 {

@@ -1,8 +1,8 @@
 // The settings file ploom.mem: created with the defaults, read over them, written whole.
-#include "globals.h"
-#include "install.h"
+#include "core/globals.h"
+#include "core/install.h"
+#include "core/settings.h"
 #include "scripted.h"
-#include "settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
