@@ -1,6 +1,8 @@
 #include "trends.h"
 
 #include "store/decimal.h"
+#include "store/fields.h"
+#include "store/schema.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -116,41 +118,31 @@ std::optional<history> load(store::tableset& s, const QString& player, std::init
                     h.stats.push_back(std::move(r));
                 }))
         return std::nullopt;
-    // One row per round with its holes packed into one text: a heavy history has tens of
-    // thousands of hole records, and reading them one by one costs several times as much.
-    if (wants(source::holes) &&
-        !s.scan(QStringLiteral("SELECT min(date), min(coursename), group_concat(hole || ' ' || par || ' ' || strokes "
-                               "|| ' ' || putts || ' ' || p1dist, ' ') FROM (SELECT * FROM scoredet WHERE player = ? "
-                               "ORDER BY round, hole) GROUP BY round ORDER BY 1, round"),
-                {player}, [&](const QSqlQuery& q) {
-                    history::card c;
-                    c.date = day(q, 0);
-                    c.course = q.value(1).toString().trimmed();
-                    const QString packed = q.value(2).toString();
-                    const QChar* p = packed.constData();
-                    const QChar* end = p + packed.size();
-                    std::array<int, 5> v{};
-                    int field = 0;
-                    while (p < end) {
-                        bool minus = false;
-                        if (*p == QLatin1Char('-')) {
-                            minus = true;
-                            ++p;
-                        }
-                        int x = 0;
-                        while (p < end && p->isDigit())
-                            x = x * 10 + p++->digitValue();
-                        v[field] = minus ? -x : x;
-                        if (++field == 5) {
-                            c.holes.push_back({v[0], v[1], v[2], v[3], v[4]});
-                            field = 0;
-                        }
-                        while (p < end && !p->isDigit() && *p != QLatin1Char('-'))
-                            ++p;
-                    }
-                    h.cards.push_back(std::move(c));
-                }))
-        return std::nullopt;
+    // Hole records through the order hole (golfer, round, hole), which hands them over grouped by
+    // round without a sort; grouping in SQL costs several times the read on a heavy history.
+    if (wants(source::holes)) {
+        const QString k = store::table(QStringLiteral("scoredet"))->findorder(u"hole")->key;
+        const QString id = key::player(player);
+        int last = -1;
+        const bool ok = s.scan(QStringLiteral("SELECT round, hole, par, strokes, putts, p1dist, date, coursename "
+                                              "FROM scoredet WHERE (%1) >= ? AND (%1) < ? ORDER BY %1")
+                                   .arg(k),
+                               {id, id + QLatin1Char('~')}, [&](const QSqlQuery& q) {
+                                   const int round = num(q, 0);
+                                   if (round != last || h.cards.empty()) {
+                                       last = round;
+                                       h.cards.push_back({day(q, 6), q.value(7).toString().trimmed(), {}});
+                                       h.cards.back().holes.reserve(18);
+                                   }
+                                   h.cards.back().holes.push_back(
+                                       {num(q, 1), num(q, 2), num(q, 3), num(q, 4), num(q, 5)});
+                               });
+        if (!ok)
+            return std::nullopt;
+        // By date, rounds of one date by round number (they came in round order).
+        std::stable_sort(h.cards.begin(), h.cards.end(),
+                         [](const history::card& a, const history::card& b) { return a.date < b.date; });
+    }
     return h;
 }
 

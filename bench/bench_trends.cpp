@@ -1,0 +1,66 @@
+// Trend graphs on a heavy golfer: 5,000 rounds posted hole by hole (90,000 hole records) with
+// every statistic recorded, so that each kind has a point per round or per hole.
+#include "fixture.h"
+#include "history.h"
+
+#include "widgets/lineargraph.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct golfer {
+    fixture::database db;
+    std::unique_ptr<store::tableset> set;
+    qint64 recno = 0;
+
+    golfer()
+    {
+        set = std::make_unique<store::tableset>(db.folder());
+        if (!history::generate(*set, 1, 5000) ||
+            !set->exec("UPDATE main.scorestat SET putts = 28 + round % 9, fwyhit = round % 14, fwyhithole = 14, "
+                       "gir = round % 18, giravail = 18, udchances = 4, updown = round % 5, sschances = 2, "
+                       "sandsave = round % 3, penalty = round % 4, misshit = round % 3, avgdrvlen = 200 + round % 60") ||
+            !set->exec("UPDATE main.scorehdr SET hiafter = 10 + (round % 50) / 10.0, net = score - 12, chcap = 12") ||
+            !set->exec("UPDATE main.scoredet SET p1dist = 3 + (round * hole) % 40"))
+            std::abort();
+        recno = set->selectone("SELECT recno FROM player WHERE player = '000001'")->value("recno").toLongLong();
+    }
+};
+
+golfer& heavy()
+{
+    static golfer g;
+    return g;
+}
+
+// One graph drawn anew for a kind, read from the tables and painted.
+void draw(benchmark::State& st, const trends::kind& k)
+{
+    lineargraph g;
+    heavy();
+    for (auto _ : st) {
+        if (!g.setup(*heavy().set, k.code, "000001", k.ycaption))
+            st.SkipWithError("read failed");
+        benchmark::DoNotOptimize(g.grab());
+    }
+    st.counters["points"] = double(g.points().size());
+}
+
+// The report run: all 26 kinds computed unseen.
+void reportrun(benchmark::State& st)
+{
+    heavy();
+    for (auto _ : st)
+        if (!trends::report(*heavy().set, "000001"))
+            st.SkipWithError("report failed");
+}
+BENCHMARK(reportrun)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    for (const trends::kind& k : trends::kinds())
+        benchmark::RegisterBenchmark(("draw/" + k.code).toStdString().c_str(), draw, k)->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
