@@ -3,7 +3,10 @@
 #include "fixture.h"
 #include "history.h"
 
+#include "forms/stats/linearset.h"
 #include "widgets/lineargraph.h"
+
+#include <QComboBox>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +26,8 @@ struct golfer {
                        "sandsave = round % 3, penalty = round % 4, misshit = round % 3, avgdrvlen = 200 + round % 60") ||
             !set->exec("UPDATE main.scorehdr SET hiafter = 10 + (round % 50) / 10.0, net = score - 12, chcap = 12") ||
             !set->exec("UPDATE main.scoredet SET p1dist = 3 + (round * hole) % 40"))
+            std::abort();
+        if (!linearset::opentables(*set))
             std::abort();
         recno = set->selectone("SELECT recno FROM player WHERE player = '000001'")->value("recno").toLongLong();
     }
@@ -57,9 +62,52 @@ void reportrun(benchmark::State& st)
 }
 BENCHMARK(reportrun)->Unit(benchmark::kMillisecond);
 
+// The trends window from the click to its first paint: the golfer and his rounds read, four graphs
+// drawn, the window shown and painted.
+void opentrends(benchmark::State& st)
+{
+    heavy();
+    for (auto _ : st) {
+        auto d = linearset::load(*heavy().set, heavy().recno);
+        linearset w(*heavy().set, std::get<linearset::data>(std::move(d)));
+        w.show();
+        benchmark::DoNotOptimize(w.grab());
+    }
+}
+BENCHMARK(opentrends)->Unit(benchmark::kMillisecond);
+
+// Choosing a kind in an open window: the graph drawn anew and painted. The hole records are read
+// at the first hole kind chosen (the first iteration of D3) and kept.
+void choose(benchmark::State& st, int position)
+{
+    auto d = linearset::load(*heavy().set, heavy().recno);
+    linearset w(*heavy().set, std::get<linearset::data>(std::move(d)));
+    w.show();
+    for (auto _ : st) {
+        w.list(0)->setCurrentIndex(position);
+        benchmark::DoNotOptimize(w.grab());
+        st.PauseTiming();
+        w.list(0)->setCurrentIndex(position == 0 ? 1 : 0);
+        st.ResumeTiming();
+    }
+}
+
+// What the window does once it has painted: the golfer's hole records read for the hole kinds.
+void holerecords(benchmark::State& st)
+{
+    heavy();
+    for (auto _ : st)
+        if (!trends::load(*heavy().set, "000001", {trends::source::holes}))
+            st.SkipWithError("read failed");
+}
+BENCHMARK(holerecords)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const trends::kind& k : trends::kinds())
         benchmark::RegisterBenchmark(("draw/" + k.code).toStdString().c_str(), draw, k)->Unit(benchmark::kMillisecond);
+    for (const trends::kind& k : trends::kinds())
+        benchmark::RegisterBenchmark(("choose/" + k.code).toStdString().c_str(), choose, k.position - 1)
+            ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

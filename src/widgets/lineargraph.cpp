@@ -158,12 +158,22 @@ void lineargraph::paintEvent(QPaintEvent*)
     }
     if (m_picture.dots.empty())
         return;
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 255));
+    // One dot drawn once and copied to every place: tens of thousands of ellipses cost too much.
     const int d = m_picture.dotsize;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap dot(QSize(d, d) * ratio);
+    dot.setDevicePixelRatio(ratio);
+    dot.fill(Qt::transparent);
+    {
+        QPainter dp(&dot);
+        dp.setRenderHint(QPainter::Antialiasing);
+        dp.setPen(Qt::NoPen);
+        dp.setBrush(QColor(0, 0, 255));
+        dp.drawEllipse(QRectF(0, 0, d, d));
+    }
     for (const QPoint& at : m_picture.unique)
-        p.drawEllipse(QRect(at, QSize(d, d)));
+        p.drawPixmap(at, dot);
+    p.setRenderHint(QPainter::Antialiasing);
     if (m_picture.hasline) {
         p.setPen(QPen(m_linecolor, 1));
         p.drawLine(m_picture.from, m_picture.to);

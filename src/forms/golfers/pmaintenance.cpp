@@ -5,6 +5,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "forms/stats/linearset.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
 #include "widgets/playercourse.h"
@@ -747,7 +748,7 @@ void pmaintenance::cancel()
 
 void pmaintenance::print() { m_print->screencapture(); }
 
-void pmaintenance::opentrends() {}
+void pmaintenance::opentrends() { linearset::open(m_data.recno(), QStringLiteral("N")); }
 void pmaintenance::openstatistics() {}
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
