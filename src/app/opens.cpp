@@ -5,6 +5,7 @@
 #include "forms/posting/postscore.h"
 #include "forms/shell/dataupdate.h"
 #include "forms/shell/rebuild.h"
+#include "forms/stats/reportcard.h"
 
 // Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
 namespace opens {
@@ -19,7 +20,7 @@ void rebuild() { ::rebuild::open(); }
 void weatherforecast() {}
 void scorecard(const QString& /*player*/) {}
 void handicapspread() {}
-void reportcard() {}
+void reportcard() { ::reportcard::open(); }
 void playerlookup() { workspace::show(new ::playerlookup); }
 void courselookup() { workspace::show(new ::courselookup); }
 void postscore(const QString& player) { ::postscore::open(player); }

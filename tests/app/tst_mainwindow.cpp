@@ -55,7 +55,7 @@ private slots:
     void liveupdate();
     void logo();
     void formsnotlandeddonothing();
-    void lookupsopen();
+    void formsopen();
     void postscorelocksmenu();
     void exit();
     void closingendsall();
@@ -282,8 +282,7 @@ void tst_mainwindow::formsnotlandeddonothing()
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
     const char* names[] = {"setup",        "weatherforecast", "printscorecard", "printhandicapspread",
-                           "reportcard",   "aboutparloom",    "localcourses",   "animations",
-                           "terminology"};
+                           "aboutparloom", "localcourses",    "animations",     "terminology"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
@@ -292,15 +291,16 @@ void tst_mainwindow::formsnotlandeddonothing()
     QCOMPARE(leave.size(), 0);
 }
 
-void tst_mainwindow::lookupsopen()
+void tst_mainwindow::formsopen()
 {
     fixture::scripted boxes; // the course lookup may post its driving-distance reminder
     action("golfers")->trigger();
     action("courses")->trigger();
+    action("reportcard")->trigger();
     QStringList opened;
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         opened << sub->widget()->metaObject()->className();
-    QCOMPARE(opened, (QStringList{"playerlookup", "courselookup"}));
+    QCOMPARE(opened, (QStringList{"playerlookup", "courselookup", "reportcard"}));
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         sub->widget()->close(); // a form that closes takes its frame along
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());

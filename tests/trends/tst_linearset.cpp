@@ -122,7 +122,7 @@ private slots:
         QVERIFY(std::get<linearset::failure>(linearset::load(*m_set, 999)) == linearset::failure::missing);
         boxes.answer(messages::answer::ok).answer(messages::answer::ok);
         linearset::open(999);
-        QVERIFY(!linearset::report(999));
+        QVERIFY(!linearset::report("000999"));
         QCOMPARE(boxes.texts(), QStringList(2, "This golfer is no longer on file."));
         QVERIFY(!globals::get().zlockmenu());
     }
@@ -134,7 +134,7 @@ private slots:
         fixture::scripted boxes;
         globals::get().pub_work = "N";
         menulock wizard;
-        const auto rows = linearset::report(m_recno);
+        const auto rows = linearset::report(trendfixture::golfer);
         QVERIFY(rows);
         QCOMPARE(rows->size(), size_t(26));
         for (size_t i = 0; i < rows->size(); ++i)

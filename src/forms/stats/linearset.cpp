@@ -192,13 +192,17 @@ void linearset::done(int r)
 
 void linearset::open(qint64 recno, const QString& mode)
 {
-    if (mode == QLatin1String("R")) {
-        report(recno);
-        return;
-    }
     store::tableset s(globals::get().z_data);
     if (!s.valid() || !opentables(s))
         return;
+    if (mode == QLatin1String("R")) {
+        const auto who = golfer(s, recno);
+        if (const auto* r = std::get_if<store::row>(&who))
+            report(r->value(QStringLiteral("player")).toString());
+        else if (std::get<failure>(who) == failure::missing)
+            saymissing();
+        return;
+    }
     auto d = load(s, recno);
     if (const auto* f = std::get_if<failure>(&d)) {
         if (*f == failure::missing)
@@ -210,7 +214,7 @@ void linearset::open(qint64 recno, const QString& mode)
     w.exec();
 }
 
-std::optional<std::vector<trends::reportrow>> linearset::report(qint64 recno)
+std::optional<std::vector<trends::reportrow>> linearset::report(const QString& player)
 {
     globals& g = globals::get();
     std::optional<std::vector<trends::reportrow>> rows;
@@ -218,11 +222,11 @@ std::optional<std::vector<trends::reportrow>> linearset::report(qint64 recno)
         menulock lock;
         store::tableset s(g.z_data);
         if (s.valid() && opentables(s)) {
-            const auto who = golfer(s, recno);
-            if (const auto* r = std::get_if<store::row>(&who))
-                rows = trends::report(s, r->value(QStringLiteral("player")).toString());
-            else if (std::get<failure>(who) == failure::missing)
+            const auto found = s.scalar(QStringLiteral("SELECT count(*) FROM player WHERE player = ?"), {player});
+            if (found && found->toInt() == 0)
                 saymissing();
+            else if (found)
+                rows = trends::report(s, player);
         }
     }
     g.pub_work = QStringLiteral("Y");

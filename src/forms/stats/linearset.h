@@ -40,10 +40,10 @@ public:
     // runs it modally and returns when it closed; mode "R" runs report().
     static void open(qint64 recno, const QString& mode = QStringLiteral("N"));
 
-    // Report mode: the 26 kinds of the golfer at recno in list order, computed unseen in a set of
-    // its own, with the menu locked meanwhile; pub_work reads "Y" once it returns, as after any
-    // trends window. Empty when the golfer is not on file (said) or the store failed (reported).
-    static std::optional<std::vector<trends::reportrow>> report(qint64 recno);
+    // Report mode: the 26 kinds of the golfer in list order, computed unseen in a set of its own,
+    // with the menu locked meanwhile; pub_work reads "Y" once it returns, as after any trends
+    // window. Empty when the golfer is not on file (said) or the store failed (reported).
+    static std::optional<std::vector<trends::reportrow>> report(const QString& player);
 
     static constexpr int graphs = 4;
     lineargraph* graph(int i) const { return m_graph[size_t(i)]; } // 0 to 3
