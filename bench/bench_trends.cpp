@@ -3,7 +3,9 @@
 #include "fixture.h"
 #include "history.h"
 
+#include "core/globals.h"
 #include "forms/stats/linearset.h"
+#include "forms/stats/reportcard.h"
 #include "widgets/lineargraph.h"
 
 #include <QComboBox>
@@ -29,6 +31,8 @@ struct golfer {
             std::abort();
         if (!linearset::opentables(*set))
             std::abort();
+        globals::get().z_data = db.folder();
+        globals::get().zzlocal = db.folder();
         recno = set->selectone("SELECT recno FROM player WHERE player = '000001'")->value("recno").toLongLong();
     }
 };
@@ -61,6 +65,17 @@ void reportrun(benchmark::State& st)
             st.SkipWithError("report failed");
 }
 BENCHMARK(reportrun)->Unit(benchmark::kMillisecond);
+
+// The report card's "Print" up to the preview: the report run in its own set, the index by
+// variant E (every round's marks cleared and rewritten), the grades.
+void reportcardrun(benchmark::State& st)
+{
+    heavy();
+    for (auto _ : st)
+        if (!reportcard::prepare(*heavy().set, "000001", QDate(2027, 1, 1)))
+            st.SkipWithError("report card failed");
+}
+BENCHMARK(reportcardrun)->Unit(benchmark::kMillisecond);
 
 // The trends window from the click to its first paint: the golfer and his rounds read, four graphs
 // drawn, the window shown and painted.

@@ -163,7 +163,7 @@ card make(const std::vector<trends::reportrow>& rows, double ncap, const QString
     c.ncap = ncap;
     std::vector<grade> marks;
     for (const trends::reportrow& r : rows) {
-        line l{r.title, r.datatype, r.caption, comments(r), r.posneg, dispavg(r), calcgrade(r)};
+        line l{r.title, r.datatype, r.caption, comments(r), r.posneg, dispavg(r), calcgrade(r), r.count};
         marks.push_back(l.mark);
         c.lines.push_back(std::move(l));
     }

@@ -37,6 +37,7 @@ struct line {
     QString title, datatype, caption, comment, posneg;
     QString dispavg;
     grade mark;
+    int count = 0; // points of the kind
 };
 
 // Everything the printed card shows.

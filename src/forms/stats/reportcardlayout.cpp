@@ -25,15 +25,14 @@ void reportcardlayout::draw(reports::sheet& s) const
          font(11, true), Qt::AlignHCenter);
     s.down(10);
 
-    table t({{QStringLiteral("Category"), 150},
-             {QStringLiteral("Average"), 58, Qt::AlignRight},
-             {QStringLiteral("Grade"), 40, Qt::AlignHCenter},
-             {QStringLiteral("Trend"), 132},
-             {QStringLiteral("Comment"), s.width() - 380, Qt::AlignLeft, true}});
+    table t({{QStringLiteral("Category"), 172},
+             {QStringLiteral("Average"), 52, Qt::AlignRight},
+             {QStringLiteral("Grade"), 38, Qt::AlignHCenter},
+             {QStringLiteral("Trend"), 128},
+             {QStringLiteral("Comment"), s.width() - 390, Qt::AlignLeft, true}});
     std::vector<tablerow> rows;
-    for (const grading::line& l : c.lines)
-        rows.push_back({{l.title, l.dispavg, l.mark.letter, l.mark.letter == QLatin1String("N/A") ? QString() : l.caption,
-                         l.comment},
+    for (const grading::line& l : c.lines) // a kind without rounds has no trend to tell
+        rows.push_back({{l.title, l.dispavg, l.mark.letter, l.count > 0 ? l.caption : QString(), l.comment},
                         false,
                         l.mark.letter == QLatin1String("N/A")});
     t.draw(s, rows);
