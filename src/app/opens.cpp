@@ -4,10 +4,13 @@
 #include "forms/golfers/playerlookup.h"
 #include "forms/posting/postscore.h"
 #include "forms/shell/dataupdate.h"
+#include "forms/shell/myplayer.h"
 #include "forms/shell/rebuild.h"
 #include "forms/stats/reportcard.h"
 
-// Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
+#include <QMdiArea>
+
+// Modeless forms open with workspace::open([] { return new form(...); }); the setup form runs with exec().
 namespace opens {
 
 void setup(const QString& /*mode*/) {}
@@ -21,12 +24,16 @@ void weatherforecast() {}
 void scorecard(const QString& /*player*/) {}
 void handicapspread() {}
 void reportcard() { ::reportcard::open(); }
-void playerlookup() { workspace::show(new ::playerlookup); }
-void courselookup() { workspace::show(new ::courselookup); }
+void playerlookup() { workspace::open([] { return new ::playerlookup; }); }
+void courselookup() { workspace::open([] { return new ::courselookup; }); }
 void postscore(const QString& player) { ::postscore::open(player); }
 void valdane() {}
 void courselinks() {}
-void myplayer() {}
+void myplayer()
+{
+    QMdiArea* area = workspace::area();
+    ::myplayer::open(area ? area->window() : nullptr);
+}
 void terminology() {}
 
 } // namespace opens

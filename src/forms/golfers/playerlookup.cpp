@@ -137,8 +137,8 @@ void playerlookup::deletegolfer()
     }
 }
 
-void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode); }
-void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
+void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode, this); }
+void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
 
 void playerlookup::openlinearset(qint64 recno, const QString& mode) { linearset::open(recno, mode); }
 
