@@ -1,6 +1,6 @@
 #include "trendfixture.h"
 
-#include "fixture.h"
+#include "core/globals.h"
 
 #include <QDate>
 
@@ -80,6 +80,16 @@ qint64 scores(store::tableset& s, const QString& player, const QList<int>& score
                                       {"score", sc}, {"putts", sc - 50}, {"coursename", "Elm Park"}});
     }
     return recno;
+}
+
+folder::folder()
+{
+    globals::get().reset();
+    db = std::make_unique<fixture::database>();
+    globals::get().z_data = db->folder();
+    globals::get().zzlocal = db->folder();
+    set = std::make_unique<store::tableset>(db->folder());
+    recno = fill(*set);
 }
 
 } // namespace trendfixture

@@ -43,26 +43,19 @@ seen modal(const std::function<void()>& click)
 
 class tst_linearset : public QObject {
     Q_OBJECT
-    std::unique_ptr<fixture::database> m_db;
-    std::unique_ptr<store::tableset> m_set;
+    std::unique_ptr<trendfixture::folder> m_folder;
+    store::tableset* m_set = nullptr;
     qint64 m_recno = 0;
 
 private slots:
     void init()
     {
-        globals::get().reset();
-        m_db = std::make_unique<fixture::database>();
-        globals::get().z_data = m_db->folder();
-        globals::get().zzlocal = m_db->folder();
-        m_set = std::make_unique<store::tableset>(m_db->folder());
-        m_recno = trendfixture::fill(*m_set);
+        m_folder = std::make_unique<trendfixture::folder>();
+        m_set = m_folder->set.get();
+        m_recno = m_folder->recno;
         QVERIFY(linearset::opentables(*m_set));
     }
-    void cleanup()
-    {
-        m_set.reset();
-        m_db.reset();
-    }
+    void cleanup() { m_folder.reset(); }
 
     void window()
     {

@@ -38,27 +38,22 @@ trends::reportrow kindrow(const QString& code, const QString& average, int count
 
 class tst_reportcard : public QObject {
     Q_OBJECT
-    std::unique_ptr<fixture::database> m_db;
-    std::unique_ptr<store::tableset> m_set;
+    std::unique_ptr<trendfixture::folder> m_folder;
+    store::tableset* m_set = nullptr;
 
 private slots:
     void init()
     {
-        globals::get().reset();
-        m_db = std::make_unique<fixture::database>();
-        globals::get().z_data = m_db->folder();
-        globals::get().zzlocal = m_db->folder();
-        m_set = std::make_unique<store::tableset>(m_db->folder());
-        globals::get().common = m_set.get();
-        trendfixture::fill(*m_set);
+        m_folder = std::make_unique<trendfixture::folder>();
+        m_set = m_folder->set.get();
+        globals::get().common = m_set;
         QVERIFY(reportcard::opentables(*m_set));
     }
     void cleanup()
     {
         reports::setpreviewhook({});
         globals::get().common = nullptr;
-        m_set.reset();
-        m_db.reset();
+        m_folder.reset();
     }
 
     void grades_data()
