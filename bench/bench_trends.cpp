@@ -84,7 +84,7 @@ void opentrends(benchmark::State& st)
     heavy();
     for (auto _ : st) {
         auto d = linearset::load(*heavy().set, heavy().recno);
-        linearset w(*heavy().set, std::get<linearset::data>(std::move(d)));
+        linearset w(*heavy().set, *std::move(d));
         w.show();
         benchmark::DoNotOptimize(w.grab());
     }
@@ -96,7 +96,7 @@ BENCHMARK(opentrends)->Unit(benchmark::kMillisecond);
 void choose(benchmark::State& st, int position)
 {
     auto d = linearset::load(*heavy().set, heavy().recno);
-    linearset w(*heavy().set, std::get<linearset::data>(std::move(d)));
+    linearset w(*heavy().set, *std::move(d));
     w.show();
     for (auto _ : st) {
         w.list(0)->setCurrentIndex(position);

@@ -99,6 +99,22 @@ void setlogo(bool visible)
 
 void setlogohandler(std::function<void(bool)> f) { logohandler() = std::move(f); }
 
+namespace {
+std::function<void(bool)>& picturehandler()
+{
+    static std::function<void(bool)> f;
+    return f;
+}
+} // namespace
+
+void setpicture(bool on)
+{
+    if (picturehandler())
+        picturehandler()(on);
+}
+
+void setpicturehandler(std::function<void(bool)> f) { picturehandler() = std::move(f); }
+
 QMdiSubWindow* showcentred(QWidget* form, bool maximise, QWidget* opener)
 {
     form->setAttribute(Qt::WA_DeleteOnClose);

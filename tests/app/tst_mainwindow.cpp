@@ -5,7 +5,9 @@
 #include "core/workspace.h"
 #include "errors/poserror.h"
 #include "fixture.h"
+#include "forms/shell/setup.h"
 #include "platform/launch.h"
+#include "platform/web.h"
 #include "scripted.h"
 
 #include <QDir>
@@ -59,6 +61,7 @@ private slots:
     void logo();
     void formsnotlandeddonothing();
     void formsopen();
+    void informationforms();
     void closinggivesactivationback_data();
     void closinggivesactivationback();
     void postscorelocksmenu();
@@ -288,14 +291,48 @@ void tst_mainwindow::formsnotlandeddonothing()
 {
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
-    const char* names[] = {"setup",        "weatherforecast", "printscorecard", "printhandicapspread",
-                           "aboutparloom", "localcourses",    "animations",     "terminology"};
+    const char* names[] = {"printscorecard", "printhandicapspread", "animations"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
     }
     QVERIFY(m_w->area()->subWindowList().isEmpty());
     QCOMPARE(leave.size(), 0);
+}
+
+// File > Setup runs the setup form modally in mode "M"; the Help entries and the weather page
+// open their forms, the logo going where the form opens over it.
+void tst_mainwindow::informationforms()
+{
+    fixture::scripted boxes;
+    QList<QUrl> browsed;
+    platform::setwebhook([&browsed](const QUrl& u) { browsed << u; });
+    m_w->setlogovisible(true);
+    QString modal;
+    QTimer::singleShot(0, [&modal] {
+        if (auto* d = qobject_cast<setup*>(QApplication::activeModalWidget())) {
+            modal = d->objectName() + QLatin1Char(' ') + d->startmode();
+            fixture::control<QPushButton>(d, QStringLiteral("exit"))->click();
+        }
+    });
+    action("setup")->trigger();
+    QCOMPARE(modal, QStringLiteral("setup M"));
+    QVERIFY(!m_w->logovisible());
+    QVERIFY(m_w->area()->subWindowList().isEmpty()); // no course links after mode "M"
+
+    for (const char* name : {"aboutparloom", "localcourses", "terminology"})
+        action(name)->trigger();
+    QStringList opened;
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        opened << sub->widget()->metaObject()->className();
+    QCOMPARE(opened, (QStringList{"valdane", "courselinks", "terminology"}));
+
+    action("weatherforecast")->trigger();
+    QTRY_COMPARE(browsed.size(), 1);
+    QVERIFY(browsed[0].path().startsWith(QStringLiteral("/weather/tenday/")));
+    QCOMPARE(m_w->area()->subWindowList().size(), 3);
+    platform::setwebhook({});
+    m_w->area()->closeAllSubWindows();
 }
 
 void tst_mainwindow::formsopen()

@@ -60,9 +60,9 @@ private slots:
     void window()
     {
         auto d = linearset::load(*m_set, m_recno);
-        QVERIFY(std::holds_alternative<linearset::data>(d));
+        QVERIFY(d.found());
         globals::get().pub_work = "N";
-        auto w = std::make_unique<linearset>(*m_set, std::get<linearset::data>(std::move(d)));
+        auto w = std::make_unique<linearset>(*m_set, *std::move(d));
         QCOMPARE(w->windowTitle(), QString("Ann Lee - Trends"));
         QVERIFY(globals::get().zlockmenu());
         QStringList codes;
@@ -97,9 +97,9 @@ private slots:
     // Two windows each keep their own points.
     void twowindows()
     {
-        auto a = std::make_unique<linearset>(*m_set, std::get<linearset::data>(linearset::load(*m_set, m_recno)));
+        auto a = std::make_unique<linearset>(*m_set, *linearset::load(*m_set, m_recno));
         const qint64 other = trendfixture::scores(*m_set, "000007", {80, 81, 82, 83});
-        auto b = std::make_unique<linearset>(*m_set, std::get<linearset::data>(linearset::load(*m_set, other)));
+        auto b = std::make_unique<linearset>(*m_set, *linearset::load(*m_set, other));
         b->list(0)->setCurrentIndex(0);
         QCOMPARE(a->graph(0)->points().size(), size_t(3));
         QCOMPARE(b->graph(0)->points().size(), size_t(4));
@@ -112,7 +112,7 @@ private slots:
     void missing()
     {
         fixture::scripted boxes;
-        QVERIFY(std::get<linearset::failure>(linearset::load(*m_set, 999)) == linearset::failure::missing);
+        QVERIFY(linearset::load(*m_set, 999).isabsent());
         boxes.answer(messages::answer::ok).answer(messages::answer::ok);
         linearset::open(999);
         QVERIFY(!linearset::report("000999"));
@@ -151,9 +151,9 @@ private slots:
         QVERIFY(fromlookup.locked);
         QVERIFY(!globals::get().zlockmenu());
 
-        pmaintenance form(m_recno, "P");
-        QVERIFY(form.ready());
-        const seen fromform = modal([&] { fixture::control<QPushButton>(&form, "trends")->click(); });
+        std::unique_ptr<pmaintenance> form(pmaintenance::open(m_recno, pmaintenance::mode::performance));
+        QVERIFY(form);
+        const seen fromform = modal([&] { fixture::control<QPushButton>(form.get(), "trends")->click(); });
         QCOMPARE(fromform.title, QString("Ann Lee - Trends"));
         QVERIFY(!globals::get().zlockmenu());
     }

@@ -18,17 +18,6 @@ constexpr std::array<int, linearset::graphs> starts = {1, 3, 5, 4}; // Gross Sco
 
 const QString title = QStringLiteral("Trends");
 
-// The golfer at recno: a row with player, firstname and lastname, or why there is none.
-std::variant<store::row, linearset::failure> golfer(store::tableset& s, qint64 recno)
-{
-    const auto r = s.selectone(QStringLiteral("SELECT player, firstname, lastname FROM player WHERE recno = ?"), {recno});
-    if (!r)
-        return linearset::failure::store;
-    if (r->isEmpty())
-        return linearset::failure::missing;
-    return *r;
-}
-
 void saymissing()
 {
     messages::information(QStringLiteral("This golfer is no longer on file."), title);
@@ -44,12 +33,12 @@ bool linearset::opentables(store::tableset& s)
     return true;
 }
 
-std::variant<linearset::data, linearset::failure> linearset::load(store::tableset& s, qint64 recno)
+store::result<linearset::data> linearset::load(store::tableset& s, qint64 recno)
 {
-    const auto g = golfer(s, recno);
-    if (const auto* f = std::get_if<failure>(&g))
-        return *f;
-    const store::row& r = std::get<store::row>(g);
+    const auto g = s.fetch(QStringLiteral("player"), recno);
+    if (!g)
+        return g.isabsent() ? store::result<data>(store::absent) : store::result<data>(store::failed);
+    const store::row& r = *g;
     data d;
     d.recno = recno;
     d.player = r.value(QStringLiteral("player")).toString();
@@ -58,7 +47,7 @@ std::variant<linearset::data, linearset::failure> linearset::load(store::tablese
     // The four graphs the window opens with read rounds and statistics only.
     auto h = trends::load(s, d.player, {trends::source::rounds, trends::source::stats});
     if (!h)
-        return failure::store;
+        return store::failed;
     d.history = std::move(*h);
     return d;
 }
@@ -196,21 +185,21 @@ void linearset::open(qint64 recno, const QString& mode)
     if (!s.valid() || !opentables(s))
         return;
     if (mode == QLatin1String("R")) {
-        const auto who = golfer(s, recno);
-        if (const auto* r = std::get_if<store::row>(&who))
-            report(r->value(QStringLiteral("player")).toString());
-        else if (std::get<failure>(who) == failure::missing)
+        const auto who = s.fetch(QStringLiteral("player"), recno);
+        if (who)
+            report(who->value(QStringLiteral("player")).toString());
+        else if (who.isabsent())
             saymissing();
         return;
     }
     auto d = load(s, recno);
-    if (const auto* f = std::get_if<failure>(&d)) {
-        if (*f == failure::missing)
+    if (!d) {
+        if (d.isabsent())
             saymissing();
         return;
     }
     QWidget* over = workspace::area() ? workspace::area()->window() : nullptr;
-    linearset w(s, std::move(std::get<data>(d)), over);
+    linearset w(s, *std::move(d), over);
     w.exec();
 }
 

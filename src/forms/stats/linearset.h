@@ -10,7 +10,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <variant>
 
 class QComboBox;
 class printscreen;
@@ -27,8 +26,8 @@ public:
         trends::history history;
         bool holes = false; // history.cards is read
     };
-    enum class failure { missing, store }; // no golfer at the record; the store failed (reported)
-    static std::variant<data, failure> load(store::tableset& s, qint64 recno);
+    // Absent when no golfer is at the record, failed when the store failed (reported).
+    static store::result<data> load(store::tableset& s, qint64 recno);
     // Opens the tables the window reads, shared, in the set; false when one could not be opened.
     static bool opentables(store::tableset& s);
 
