@@ -16,7 +16,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,8 +62,11 @@ private slots:
     void liveupdate();
     void logo();
     void formsnotlandeddonothing();
-    void formsopen();
+    void lookupsopen();
+    void everycolumnshows_data();
+    void everycolumnshows();
     void informationforms();
+    void printformsopen();
     void closinggivesactivationback_data();
     void closinggivesactivationback();
     void postscorelocksmenu();
@@ -291,7 +296,7 @@ void tst_mainwindow::formsnotlandeddonothing()
 {
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
-    const char* names[] = {"printscorecard", "printhandicapspread", "animations"};
+    const char* names[] = {"animations"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
@@ -335,19 +340,82 @@ void tst_mainwindow::informationforms()
     m_w->area()->closeAllSubWindows();
 }
 
-void tst_mainwindow::formsopen()
+void tst_mainwindow::lookupsopen()
 {
     fixture::scripted boxes; // the course lookup may post its driving-distance reminder
     action("golfers")->trigger();
     action("courses")->trigger();
-    action("reportcard")->trigger();
     QStringList opened;
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         opened << sub->widget()->metaObject()->className();
-    QCOMPARE(opened, (QStringList{"playerlookup", "courselookup", "reportcard"}));
+    QCOMPARE(opened, (QStringList{"playerlookup", "courselookup"}));
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         sub->widget()->close(); // a form that closes takes its frame along
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+}
+
+// The printed reports' forms open over the logo, with the menu left unlocked.
+void tst_mainwindow::printformsopen()
+{
+    fixture::scripted boxes; // any box would fail the test
+    action("splash")->trigger();
+    action("printscorecard")->trigger();
+    action("printhandicapspread")->trigger();
+    action("reportcard")->trigger();
+    QStringList opened;
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        opened << sub->windowTitle();
+    QCOMPARE(opened, (QStringList{"Print Score Card", "Player Handicap Spread", "Player Report Card"}));
+    QVERIFY(!m_w->logovisible());
+    QVERIFY(action("golfers")->isEnabled());
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        sub->widget()->close();
+    QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+}
+
+void tst_mainwindow::everycolumnshows_data()
+{
+    QTest::addColumn<QString>("pad");
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("golfer lookup") << "golfers" << "EMPLOOKGRID";
+    QTest::newRow("course lookup") << "courses" << "EMPLOOKGRID";
+    QTest::newRow("tee list") << "courses" << "teegrid";
+}
+
+// At the opening size, in the 800 by 600 main window, every column of a list shows whole: the
+// widest values of their fields, a phone with an extension, a 15-character first name.
+void tst_mainwindow::everycolumnshows()
+{
+    QFETCH(QString, pad);
+    QFETCH(QString, grid);
+    globals::get().zs_runmiles = true;
+    fixture::put(*m_common, "player", {{"player", "000001"}, {"firstname", "BARTHOLOMEWSSON"}, {"lastname", "Featherstonehau"},
+                                       {"city", "Springfield"}, {"state", "IL"}, {"fees", 123456.78}, {"addr2", "5550104653"},
+                                       {"handicap", 112.3}});
+    QVERIFY(m_common->exec("UPDATE main.courseinfo SET phone = '5550104653ext 1234', miles = 9999.9, holes = 18, "
+                           "city = 'North Bartholomewsvil' WHERE course = '000001'"));
+    QVERIFY(m_common->exec("UPDATE main.tees SET rating = 77.7, slope = 155, wrating = 78.8, wslope = 155"));
+    fixture::scripted boxes;
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QCOMPARE(m_w->size(), QSize(800, 600));
+    action(qPrintable(pad))->trigger();
+    QMdiArea* area = m_w->area();
+    if (grid == QLatin1String("teegrid"))
+        fixture::control<QPushButton>(area->activeSubWindow()->widget(), "edit")->click();
+    QMdiSubWindow* sub = area->activeSubWindow();
+    auto* view = fixture::control<QTableView>(sub->widget(), grid);
+    QVERIFY(view);
+    QVERIFY(view->model()->rowCount() > 0);
+    QTest::qWait(0);
+    QVERIFY2(area->viewport()->rect().contains(sub->geometry()), qPrintable(QStringLiteral("%1 x %2").arg(sub->width()).arg(sub->height())));
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        const QString header = view->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(view->columnWidth(c) >= static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c), qPrintable(header));
+        QVERIFY2(view->columnWidth(c) >= view->horizontalHeader()->sectionSizeHint(c), qPrintable(header));
+    }
+    QVERIFY2(view->horizontalHeader()->length() <= view->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(view->horizontalHeader()->length()).arg(view->viewport()->width())));
 }
 
 void tst_mainwindow::closinggivesactivationback_data()
