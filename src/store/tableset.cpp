@@ -289,7 +289,7 @@ std::optional<std::vector<row>> tableset::select(const QString& sql, const QVari
     return out;
 }
 
-bool tableset::scan(const QString& sql, const QVariantList& binds, const std::function<void(const QSqlQuery&)>& f,
+bool tableset::each(const QString& sql, const QVariantList& binds, const std::function<void(const QSqlQuery&)>& f,
                     here loc)
 {
     QSqlQuery q(m_db);

@@ -20,6 +20,8 @@
 #include <source_location>
 #include <vector>
 
+class QSqlQuery;
+
 namespace store {
 
 using row = QVariantMap; // field name -> value; reads add "recno"
@@ -56,13 +58,13 @@ public:
     // Reading. The optional is empty when the statement failed (the error was reported).
     std::optional<std::vector<row>> select(const QString& sql, const QVariantList& binds = {},
                                            here loc = here::current());
+    // Row by row without building a row map, for reads of thousands of rows: each() calls f with
+    // the query on every row in turn (values by column number). False when the statement failed.
+    bool each(const QString& sql, const QVariantList& binds, const std::function<void(const QSqlQuery&)>& f,
+              here loc = here::current());
     // The first row, an empty row when there is none.
     std::optional<row> selectone(const QString& sql, const QVariantList& binds = {}, here loc = here::current());
     std::optional<QVariant> scalar(const QString& sql, const QVariantList& binds = {}, here loc = here::current());
-    // Hands each row to f (its values by column position), building no row maps: for reads of
-    // tens of thousands of rows. False when the statement failed (the error was reported).
-    bool scan(const QString& sql, const QVariantList& binds, const std::function<void(const class QSqlQuery&)>& f,
-              here loc = here::current());
     // One record by number: absent when it is gone or marked.
     result<row> fetch(const QString& table, qint64 recno, here loc = here::current());
 

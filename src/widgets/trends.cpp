@@ -94,7 +94,7 @@ std::optional<history> load(store::tableset& s, const QString& player, std::init
     const auto wants = [&](source x) { return std::find(from.begin(), from.end(), x) != from.end(); };
     // Rounds in stored order, statistics by date and then stored order.
     if (wants(source::rounds) &&
-        !s.scan(QStringLiteral("SELECT score, net, chcap, par, hiafter, date, coursename FROM scorehdr "
+        !s.each(QStringLiteral("SELECT score, net, chcap, par, hiafter, date, coursename FROM scorehdr "
                                "WHERE player = ? AND holes = 18 ORDER BY recno"),
                 {player}, [&](const QSqlQuery& q) {
                     h.rounds.push_back({num(q, 0), num(q, 1), num(q, 2), num(q, 3),
@@ -103,7 +103,7 @@ std::optional<history> load(store::tableset& s, const QString& player, std::init
                 }))
         return std::nullopt;
     if (wants(source::stats) &&
-        !s.scan(QStringLiteral("SELECT hlsplayed, score, putts, fwyhit, fwyhithole, gir, giravail, udchances, updown, "
+        !s.each(QStringLiteral("SELECT hlsplayed, score, putts, fwyhit, fwyhithole, gir, giravail, udchances, updown, "
                                "sschances, sandsave, penalty, misshit, avgdrvlen, date, coursename FROM scorestat "
                                "WHERE player = ? ORDER BY date, recno"),
                 {player}, [&](const QSqlQuery& q) {
@@ -124,7 +124,7 @@ std::optional<history> load(store::tableset& s, const QString& player, std::init
         const QString k = store::table(QStringLiteral("scoredet"))->findorder(u"hole")->key;
         const QString id = key::player(player);
         int last = -1;
-        const bool ok = s.scan(QStringLiteral("SELECT round, hole, par, strokes, putts, p1dist, date, coursename "
+        const bool ok = s.each(QStringLiteral("SELECT round, hole, par, strokes, putts, p1dist, date, coursename "
                                               "FROM scoredet WHERE (%1) >= ? AND (%1) < ? ORDER BY %1")
                                    .arg(k),
                                {id, id + QLatin1Char('~')}, [&](const QSqlQuery& q) {

@@ -9,6 +9,7 @@
 #include "forms/posting/postscore.h"
 #include "forms/stats/linearset.h"
 #include "forms/stats/scorecard.h"
+#include "forms/stats/statistics.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -143,12 +144,10 @@ void playerlookup::deletegolfer()
 
 void playerlookup::openpmaintenance(qint64 recno, pmaintenance::mode m) { pmaintenance::open(recno, m, this); }
 void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
-
+void playerlookup::openstatistics(const QString& player) { statistics::open(player, this); }
 void playerlookup::openlinearset(qint64 recno, const QString& mode) { linearset::open(recno, mode); }
+void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }
 
-// Not built yet: the statistics, the putting statistics, the hole analysis and the score card.
-// Each is opened here once it lands.
-void playerlookup::openstatistics(const QString&) {}
+// Not built yet: the putting statistics and the hole analysis. Each is opened here once it lands.
 void playerlookup::opengraphmisc(const QString&, const QString&) {}
 void playerlookup::openapproach(const QString&, const QString&) {}
-void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }

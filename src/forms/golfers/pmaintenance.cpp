@@ -5,6 +5,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "forms/stats/statistics.h"
 #include "forms/shell/terminology.h"
 #include "forms/stats/linearset.h"
 #include "store/fields.h"
@@ -744,7 +745,7 @@ void pmaintenance::cancel()
 void pmaintenance::print() { m_print->screencapture(); }
 
 void pmaintenance::opentrends() { linearset::open(m_data->recno(), QStringLiteral("N")); }
-void pmaintenance::openstatistics() {}
+void pmaintenance::openstatistics() { statistics::open(m_data->id(), this); }
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
 void pmaintenance::openterminology() { terminology::open(this); }
