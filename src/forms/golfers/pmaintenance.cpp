@@ -5,6 +5,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "forms/shell/terminology.h"
 #include "store/fields.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
@@ -745,4 +746,4 @@ void pmaintenance::opentrends() {}
 void pmaintenance::openstatistics() {}
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
-void pmaintenance::openterminology() {}
+void pmaintenance::openterminology() { terminology::open(this); }
