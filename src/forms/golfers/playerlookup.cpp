@@ -7,6 +7,7 @@
 #include "errors/messages.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/posting/postscore.h"
+#include "forms/stats/scorecard.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -148,4 +149,4 @@ void playerlookup::openlinearset(qint64, const QString&) {}
 void playerlookup::openstatistics(const QString&) {}
 void playerlookup::opengraphmisc(const QString&, const QString&) {}
 void playerlookup::openapproach(const QString&, const QString&) {}
-void playerlookup::openscorecard(const QString&) {}
+void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }
