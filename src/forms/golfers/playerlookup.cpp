@@ -36,15 +36,25 @@ std::vector<rowmodel::column> golfercolumns()
     };
 }
 
-// The tables a golfer's deletion marks records in, beside player and control.
-const QStringList& roundtables()
+} // namespace
+
+const QStringList& playerlookup::roundtables()
 {
-    static const QStringList t{QStringLiteral("scorehdr"), QStringLiteral("scoredet"), QStringLiteral("scorestat"),
-                               QStringLiteral("plrcourse")};
+    static const QStringList t{fields::scorehdr::table, fields::scoredet::table, fields::scorestat::table,
+                               fields::plrcourse::table};
     return t;
 }
 
-} // namespace
+bool playerlookup::removegolfer(store::tableset& s, const QString& id)
+{
+    if (!store::deleteplayer(s, id))
+        return false;
+    if (globals::get().zs_defplyr.trimmed() == id.trimmed()) {
+        globals::get().zs_defplyr.clear();
+        savesettings();
+    }
+    return true;
+}
 
 playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"), golfercolumns(), parent)
 {
@@ -99,9 +109,9 @@ playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"
     fitwindow();
 }
 
-QString playerlookup::currentid() const { return currentrow().value(QStringLiteral("player")).toString(); }
+QString playerlookup::currentid() { return currentrow().value(QStringLiteral("player")).toString(); }
 
-QString playerlookup::currentname() const
+QString playerlookup::currentname()
 {
     const store::row r = currentrow();
     return r.value(QStringLiteral("firstname")).toString().trimmed() + QLatin1Char(' ') +
@@ -135,11 +145,7 @@ void playerlookup::deletegolfer()
         m_grid->setFocus();
         return;
     }
-    if (removecurrent(roundtables(), [&] { return store::deleteplayer(m_set, id); }) &&
-        globals::get().zs_defplyr.trimmed() == id.trimmed()) {
-        globals::get().zs_defplyr.clear();
-        savesettings();
-    }
+    removecurrent(roundtables(), [&] { return removegolfer(m_set, id); });
 }
 
 void playerlookup::openpmaintenance(qint64 recno, pmaintenance::mode m) { pmaintenance::open(recno, m, this); }

@@ -8,6 +8,13 @@ class playerlookup : public lookupform {
 public:
     explicit playerlookup(QWidget* parent = nullptr);
 
+    // Deleting a golfer, as every golfer lookup does it: the golfer's rounds, hole records,
+    // statistics and course history with the golfer (the rebuild flag set), and the default
+    // golfer cleared and saved when it was this one. The tables the cascade needs beside player
+    // and control are roundtables().
+    static const QStringList& roundtables();
+    static bool removegolfer(store::tableset& s, const QString& id);
+
 public slots:
     void addgolfer();
     void editgolfer();
@@ -28,6 +35,6 @@ protected:
     void ordered() override;
 
 private:
-    QString currentid() const;
-    QString currentname() const;
+    QString currentid();
+    QString currentname();
 };
