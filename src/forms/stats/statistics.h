@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <memory>
 
-class golferlist;
 class lastfive;
 class printscreen;
 class QComboBox;
