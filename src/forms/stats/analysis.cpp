@@ -223,6 +223,40 @@ std::optional<std::vector<holesummary>> summary(store::tableset& s, const QStrin
     return out;
 }
 
+std::optional<holeview> calcstats(store::tableset& s, const QString& player, const QString& course, int hole)
+{
+    holeview v;
+    auto f = figures(s, player, course, hole);
+    if (!f || !buildholestats(s, player, course, hole, f->par))
+        return std::nullopt;
+    auto rows = holestats(s);
+    if (!rows)
+        return std::nullopt;
+    v.figures = *f;
+    v.outcomes = std::move(*rows);
+    return v;
+}
+
+std::optional<courseview> loadcourse(store::tableset& s, const QString& player, const QString& course, int hole)
+{
+    auto h = calcstats(s, player, course, hole);
+    auto rows = h ? summary(s, player, course) : std::nullopt;
+    if (!rows)
+        return std::nullopt;
+    return courseview{std::move(*h), std::move(*rows)};
+}
+
+std::optional<golferview> loadgolfer(store::tableset& s, const QString& player, int hole)
+{
+    auto list = courselist(s, player);
+    if (!list)
+        return std::nullopt;
+    auto first = loadcourse(s, player, list->empty() ? QString() : list->front().id, hole);
+    if (!first)
+        return std::nullopt;
+    return golferview{std::move(*list), std::move(*first)};
+}
+
 QString coursenotes(const std::vector<holesummary>& rows)
 {
     QString notes = L("Course notes:");
