@@ -25,13 +25,25 @@ void globals::reset()
     zs_useimage = 1;
     zs_defplyr.clear();
     zs_runmiles = false;
-    setzlockmenu(false);
+    ++m_menuepoch;
+    holdmenu(-m_menuholders);
 }
 
-void globals::setzlockmenu(bool on)
+void globals::holdmenu(int by)
 {
-    if (m_zlockmenu == on)
+    const bool was = zlockmenu();
+    m_menuholders += by;
+    if (zlockmenu() != was)
+        emit zlockmenuchanged(zlockmenu());
+}
+
+menulock::menulock() : m_epoch(globals::get().m_menuepoch) { globals::get().holdmenu(1); }
+
+void menulock::release()
+{
+    if (!m_held)
         return;
-    m_zlockmenu = on;
-    emit zlockmenuchanged(on);
+    m_held = false;
+    if (m_epoch == globals::get().m_menuepoch)
+        globals::get().holdmenu(-1);
 }

@@ -33,9 +33,9 @@ public:
     QString zs_defplyr;
     bool zs_runmiles = false;
 
-    // The menu lock: while set, the pads Golfers, Courses and PostScore are unavailable.
-    bool zlockmenu() const { return m_zlockmenu; }
-    void setzlockmenu(bool on);
+    // The menu lock: while any form holds it (a menulock), the pads Golfers, Courses and
+    // PostScore are unavailable.
+    bool zlockmenu() const { return m_menuholders > 0; }
 
     // The common set of open tables (post-round wizard, card, score card, report card,
     // course-data update). Owned by start-up; null before the database is opened.
@@ -48,6 +48,25 @@ signals:
     void zlockmenuchanged(bool on);
 
 private:
+    friend class menulock;
     globals();
-    bool m_zlockmenu = false;
+    void holdmenu(int by);
+    int m_menuholders = 0;
+    int m_menuepoch = 0; // reset() starts a new one: older holds no longer count
+};
+
+// One hold on the menu lock, for as long as it lives (or until release()). Each form that locks
+// the menu holds one, so the menu unlocks only when the last of them lets go.
+class menulock {
+public:
+    menulock();
+    ~menulock() { release(); }
+    menulock(const menulock&) = delete;
+    menulock& operator=(const menulock&) = delete;
+    void release();
+    bool held() const { return m_held; }
+
+private:
+    bool m_held = true;
+    int m_epoch;
 };

@@ -177,18 +177,36 @@ void tst_mainwindow::altkeys()
     QCOMPARE(triggered.size(), 1);
 }
 
+// Each form that locks the menu holds the lock; the pads come back only when the last one lets go,
+// in whichever order they close.
 void tst_mainwindow::menulock()
 {
     QAction* pads[] = {action("golfers"), action("courses"), action("postscore")};
-    for (QAction* a : pads)
-        QVERIFY(a->isEnabled());
-    globals::get().setzlockmenu(true);
-    for (QAction* a : pads)
-        QVERIFY(!a->isEnabled());
-    QVERIFY(action("setup")->isEnabled());
-    globals::get().setzlockmenu(false);
-    for (QAction* a : pads)
-        QVERIFY(a->isEnabled());
+    auto enabled = [&](bool on) {
+        for (QAction* a : pads)
+            if (a->isEnabled() != on)
+                return false;
+        return true;
+    };
+    QVERIFY(enabled(true));
+    QSignalSpy changed(&globals::get(), &globals::zlockmenuchanged);
+    {
+        auto first = std::make_unique<::menulock>();
+        QVERIFY(enabled(false));
+        QVERIFY(action("setup")->isEnabled());
+        ::menulock second;
+        first.reset(); // the first form closes while the second is still open
+        QVERIFY(globals::get().zlockmenu());
+        QVERIFY(enabled(false));
+        second.release();
+        QVERIFY(enabled(true));
+        second.release(); // a second release of one hold takes nothing from another
+        ::menulock third;
+        second.release();
+        QVERIFY(enabled(false));
+    }
+    QVERIFY(enabled(true));
+    QCOMPARE(changed.size(), 4); // locked, unlocked, locked, unlocked
 }
 
 void tst_mainwindow::helpavailability_data()

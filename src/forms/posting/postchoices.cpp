@@ -29,15 +29,8 @@ bool postchoices::opentables(store::tableset& s)
 
 void postchoices::load(const QString& crslook, const QString& defplyr, const QString& passed)
 {
-    m_golfers.clear();
+    m_golfers = golferlist::load(m_set).value_or(std::vector<golferrow>{});
     m_courses.clear();
-    const auto g = m_set.select(L("SELECT player, firstname, gender, tee, favname FROM player ") +
-                                store::tableset::orderby(L("player"), L("player")));
-    if (g)
-        for (const auto& r : *g)
-            m_golfers.push_back({r.value(L("player")).toString(), r.value(L("firstname")).toString().trimmed(),
-                                 r.value(L("gender")).toInt(), r.value(L("tee")).toString().trimmed(),
-                                 r.value(L("favname")).toString().trimmed()});
     const auto c = m_set.select(L("SELECT course, name, config, par, wpar FROM courseinfo ") +
                                 store::tableset::orderby(L("courseinfo"), crslook.trimmed().toLower()));
     if (c)
@@ -46,10 +39,7 @@ void postchoices::load(const QString& crslook, const QString& defplyr, const QSt
                                  r.value(L("config")).toInt(), r.value(L("par")).toInt(),
                                  r.value(L("wpar")).toInt()});
 
-    m_golfer = m_golfers.empty() ? -1 : 0;
-    for (const QString& id : {defplyr, passed})
-        if (const int i = findgolfer(id); i >= 0)
-            m_golfer = i;
+    m_golfer = golferlist::start(m_golfers, defplyr, passed);
     m_course = m_courses.empty() ? -1 : 0;
     m_holes = 18;
     m_back = false;
@@ -83,16 +73,7 @@ bool postchoices::hasconfigs() const
     return c && c->config == 2;
 }
 
-int postchoices::findgolfer(const QString& id) const
-{
-    if (id.trimmed().isEmpty())
-        return -1;
-    const QString golfer = key::player(id);
-    for (int i = 0; i < int(m_golfers.size()); ++i)
-        if (m_golfers[i].player == golfer)
-            return i;
-    return -1;
-}
+int postchoices::findgolfer(const QString& id) const { return golferlist::find(m_golfers, id); }
 
 int postchoices::findcourse(const QString& name) const
 {

@@ -6,6 +6,7 @@
 // The wizard holds its choices here as ids, not as current records of the shared tables, so
 // that no other form of the common set moves them.
 #include "store/tableset.h"
+#include "widgets/golferlist.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,13 +14,7 @@
 
 namespace posting {
 
-struct golferitem {
-    QString player; // id
-    QString firstname;
-    int gender = 1;
-    QString tee;     // preferred tee colour, trimmed
-    QString favname; // home course name, trimmed
-};
+using golferitem = golferrow;
 
 struct courseitem {
     QString course; // id
@@ -45,9 +40,9 @@ public:
     // Opens the wizard's tables when they are not open yet (shared).
     static bool opentables(store::tableset& s);
 
-    // Fills the golfer and course lists (courses in the order crslook names) and makes the first
-    // of each current: the default golfer defplyr instead when it is on file, and a passed
-    // golfer over both.
+    // Fills the golfer and course lists (the shared golfer list; courses in the order crslook
+    // names) and makes the first of each current: the default golfer defplyr instead when it is
+    // on file, and a passed golfer over both.
     void load(const QString& crslook, const QString& defplyr, const QString& passed);
 
     const std::vector<golferitem>& golfers() const { return m_golfers; }

@@ -108,7 +108,6 @@ postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(L("postscore"));
     globals& g = globals::get();
-    g.setzlockmenu(true);
 
     m_steps = new QStackedWidget(this);
     m_steps->addWidget(makefirst());
@@ -145,11 +144,11 @@ postscore* postscore::open(const QString& lplayer)
     return form;
 }
 
-postscore::~postscore() { globals::get().setzlockmenu(false); }
+postscore::~postscore() = default;
 
 void postscore::closeEvent(QCloseEvent* e)
 {
-    globals::get().setzlockmenu(false);
+    m_lock.release();
     QWidget::closeEvent(e);
 }
 
@@ -196,10 +195,11 @@ QWidget* postscore::makefirst()
 
     m_golfer = named(new QComboBox(page), "golfer");
     m_golfer->setMinimumWidth(160);
+    m_golfers = new golferlist(m_golfer);
     grid->addWidget(label("Golfer who played", page), 1, 0);
     grid->addWidget(m_golfer, 1, 1, Qt::AlignLeft);
-    connect(m_golfer, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling || !m_choices)
+    connect(m_golfers, &golferlist::chosen, this, [this](int i) {
+        if (!m_choices)
             return;
         m_choices->choosegolfer(i);
         filltees();
@@ -476,7 +476,7 @@ void postscore::refill(QComboBox* box, const List& items, int current, Text text
 
 void postscore::fillgolfers()
 {
-    refill(m_golfer, m_choices->golfers(), m_choices->golfer(), [](const auto& g) { return g.firstname; });
+    m_golfers->fill(m_choices->golfers(), m_choices->golfer());
 }
 
 void postscore::fillcourses()

@@ -2,6 +2,7 @@
 // The post-round wizard: one modeless window whose four steps ("Post Score", "Select Course and
 // Tee", "Enter Score & Notes", "One Time Posting") replace each other in place. It posts one
 // round for one golfer in the common set of open tables and keeps the menu locked while open.
+#include "core/globals.h"
 #include "postchoices.h"
 #include "postheader.h"
 
@@ -9,6 +10,7 @@
 #include <memory>
 
 class datebox;
+class golferlist;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -61,6 +63,7 @@ private:
     posting::roundpost gather() const;
     void opencard(const posting::posted& done, const posting::roundpost& r);
 
+    menulock m_lock; // let go on closing: the form itself may be deleted later
     store::tableset* m_set = nullptr;
     std::unique_ptr<posting::postchoices> m_choices;
     bool m_filling = false;
@@ -69,6 +72,7 @@ private:
     // "Post Score"
     datebox* m_date = nullptr;
     QComboBox* m_golfer = nullptr;
+    golferlist* m_golfers = nullptr;
     QCheckBox* m_usehandicap = nullptr;
     QButtonGroup* m_types = nullptr;
     QLineEdit* m_pcap = nullptr;

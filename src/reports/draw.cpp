@@ -1,0 +1,171 @@
+#include "draw.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace reports {
+
+QFont font(int size, bool bold)
+{
+    // Pixel sizes: the painter is scaled to points, so a point size would be scaled twice.
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    return f;
+}
+
+namespace {
+
+// Text is drawn at the device's own scale, not through the painter's scaling to points: a PDF
+// whose glyphs are scaled by the page matrix reads back (search, copy) as scattered letters.
+struct devicetext {
+    QPainter& p;
+    qreal scale;
+    QFont font;
+    explicit devicetext(QPainter& painter) : p(painter), scale(painter.transform().m22()), font(painter.font())
+    {
+        if (scale <= 0)
+            scale = 1;
+        font.setPixelSize(std::max(1, qRound(painter.font().pixelSize() * scale)));
+    }
+    void draw(const QRectF& box, int flags, const QString& s)
+    {
+        const QRectF onpage = p.transform().mapRect(box);
+        QString shown = s;
+        if (!(flags & Qt::TextWordWrap))
+            shown = QFontMetricsF(font, p.device()).elidedText(s, Qt::ElideRight, onpage.width());
+        p.save();
+        p.resetTransform();
+        p.setFont(font);
+        p.drawText(onpage, flags, shown);
+        p.restore();
+    }
+    qreal height(qreal width, const QString& s)
+    {
+        const QRectF r = QFontMetricsF(font, p.device()).boundingRect(QRectF(0, 0, width * scale, 1e7),
+                                                                       Qt::TextWordWrap, s);
+        return r.height() / scale;
+    }
+};
+
+} // namespace
+
+void text(QPainter& p, const QRectF& box, const QString& s, int flags) { devicetext(p).draw(box, flags, s); }
+
+qreal textheight(QPainter& p, qreal width, const QString& s) { return devicetext(p).height(width, s); }
+
+void line(sheet& s, const QString& t, const QFont& f, Qt::Alignment align)
+{
+    QPainter& p = s.painter();
+    p.setFont(f);
+    const qreal h = devicetext(p).height(s.width(), QStringLiteral("X"));
+    s.ensure(h);
+    text(p, QRectF(0, s.y(), s.width(), h), t, int(align | Qt::AlignVCenter));
+    s.down(h);
+}
+
+void paragraph(sheet& s, const QString& t, const QFont& f, qreal indent)
+{
+    QPainter& p = s.painter();
+    p.setFont(f);
+    devicetext dt(p);
+    const qreal width = s.width() - indent;
+    for (const QString& para : t.split(QLatin1Char('\n'))) {
+        QString body = para;
+        body.remove(QLatin1Char('\r'));
+        // Lines are broken at the device's scale, so that each fits where it is drawn.
+        QTextLayout lay(body, dt.font, p.device());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        lay.setTextOption(wrap);
+        lay.beginLayout();
+        std::vector<std::pair<int, int>> pieces;
+        qreal h = 0;
+        for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
+            l.setLineWidth(width * dt.scale);
+            pieces.emplace_back(l.textStart(), l.textLength());
+            h = std::max(h, l.height() / dt.scale);
+        }
+        lay.endLayout();
+        if (h <= 0)
+            h = dt.height(width, QStringLiteral("X"));
+        if (pieces.empty())
+            pieces.emplace_back(0, 0);
+        for (const auto& [start, length] : pieces) {
+            s.ensure(h);
+            dt.draw(QRectF(indent, s.y(), width, h), int(Qt::AlignLeft | Qt::AlignVCenter),
+                    body.mid(start, length).trimmed());
+            s.down(h);
+        }
+    }
+}
+
+table::table(std::vector<column> columns) : m_columns(std::move(columns)) {}
+
+qreal table::width() const
+{
+    qreal w = 0;
+    for (const column& c : m_columns)
+        w += c.width;
+    return w;
+}
+
+qreal table::rowheight(QPainter& p, const tablerow& r) const
+{
+    qreal h = minrow;
+    p.setFont(r.bold ? head : body);
+    for (size_t i = 0; i < m_columns.size() && i < size_t(r.cells.size()); ++i)
+        if (m_columns[i].wrap)
+            h = std::max(h, textheight(p, m_columns[i].width - 2 * pad, r.cells[int(i)]) + 4);
+    return h;
+}
+
+void table::drawrow(QPainter& p, qreal x, qreal y, qreal h, const QStringList& cells, const QFont& f,
+                    bool shade, int row) const
+{
+    p.setFont(f);
+    for (size_t i = 0; i < m_columns.size(); x += m_columns[i].width, ++i) {
+        const column& c = m_columns[i];
+        const QRectF cell(x, y, c.width, h);
+        if (shade)
+            p.fillRect(cell, QColor(225, 225, 225));
+        p.setPen(QPen(Qt::black, 0.5));
+        p.drawRect(cell);
+        const QString t = i < size_t(cells.size()) ? cells[int(i)] : QString();
+        int flags = int(c.align | Qt::AlignVCenter);
+        if (c.wrap)
+            flags |= Qt::TextWordWrap;
+        text(p, cell.adjusted(pad, 0, -pad, 0), t, flags);
+        if (decorate)
+            decorate(p, cell, row, int(i));
+    }
+}
+
+void table::draw(sheet& s, const std::vector<tablerow>& rows, qreal x) const
+{
+    QPainter& p = s.painter();
+    QStringList titles;
+    for (const column& c : m_columns)
+        titles << c.title;
+    auto drawheader = [&] {
+        if (!header)
+            return;
+        drawrow(p, x, s.y(), minrow, titles, head, true, -1);
+        s.down(minrow);
+    };
+    const qreal first = rows.empty() ? 0 : rowheight(p, rows.front());
+    s.ensure((header ? minrow : 0) + first);
+    drawheader();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const qreal h = rowheight(p, rows[i]);
+        if (!s.fits(h)) {
+            s.newpage();
+            drawheader();
+        }
+        drawrow(p, x, s.y(), h, rows[i].cells, rows[i].bold ? head : body, rows[i].shade, int(i));
+        s.down(h);
+    }
+}
+
+} // namespace reports

@@ -1,0 +1,16 @@
+#pragma once
+// Printed reports in tests: a layout is written to PDF and its text read back, page by page.
+#include "reports/runner.h"
+
+#include <QStringList>
+
+namespace fixture {
+
+// The text of every page of a PDF file (Qt PDF); empty when the file cannot be read.
+QStringList pdftext(const QString& path);
+
+// The layout written to a PDF file in a temporary folder and read back; empty when it could not
+// be written. Words keep their order within a line; lines are joined by "\n".
+QStringList printed(const reports::layout& l);
+
+} // namespace fixture
