@@ -6,6 +6,8 @@
 #include "errors/messages.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/posting/postscore.h"
+#include "forms/stats/approach.h"
+#include "forms/stats/graphmisc.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -139,10 +141,11 @@ void playerlookup::deletegolfer()
 void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode); }
 void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
 
-// Not built yet: the trends window, the statistics, the putting statistics, the hole analysis
-// and the score card. Each is opened here once it lands.
+void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name); }
+void playerlookup::openapproach(const QString& player, const QString& name) { approach::open(player, name); }
+
+// Not built yet: the trends window, the statistics and the score card. Each is opened here once
+// it lands.
 void playerlookup::openlinearset(qint64, const QString&) {}
 void playerlookup::openstatistics(const QString&) {}
-void playerlookup::opengraphmisc(const QString&, const QString&) {}
-void playerlookup::openapproach(const QString&, const QString&) {}
 void playerlookup::openscorecard(const QString&) {}

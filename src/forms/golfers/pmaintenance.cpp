@@ -5,6 +5,8 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "forms/stats/approach.h"
+#include "forms/stats/graphmisc.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
 #include "widgets/playercourse.h"
@@ -749,6 +751,6 @@ void pmaintenance::print() { m_print->screencapture(); }
 
 void pmaintenance::opentrends() {}
 void pmaintenance::openstatistics() {}
-void pmaintenance::opengraphmisc() {}
-void pmaintenance::openapproach() {}
+void pmaintenance::opengraphmisc() { graphmisc::open(m_data.id(), golfername()); }
+void pmaintenance::openapproach() { approach::open(m_data.id(), golfername()); }
 void pmaintenance::openterminology() {}

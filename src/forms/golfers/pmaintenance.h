@@ -57,7 +57,7 @@ public:
     void next();
     void last();
 
-    // Forms that have not landed yet: each button calls its function, which opens nothing for now.
+    // The forms the buttons open; one that has not landed yet opens nothing for now.
     void opentrends();      // linearset, with the golfer's record number and "N", modal
     void openstatistics();  // statistics, with the golfer id
     void opengraphmisc();   // putting statistics, with the golfer id and name

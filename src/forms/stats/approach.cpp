@@ -83,7 +83,7 @@ QLabel* valuebox(QWidget* parent, const QString& name)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
     l->setBackgroundRole(QPalette::Base);
-    l->setMinimumWidth(52);
+    l->setMinimumWidth(46);
     return l;
 }
 
@@ -178,11 +178,12 @@ approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* pa
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(18);
-    m_grid->setColumnWidth(0, 80);
-    m_grid->setColumnWidth(1, 44);
-    m_grid->setColumnWidth(2, 44);
+    m_grid->setColumnWidth(0, 78);
+    m_grid->setColumnWidth(1, 42);
+    m_grid->setColumnWidth(2, 42);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setFixedWidth(260);
+    m_grid->setFixedWidth(262);
+    m_grid->setMinimumHeight(210);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(makefigures(), 0, Qt::AlignTop);
@@ -266,7 +267,10 @@ QWidget* approach::makepicture()
     picture->setObjectName(QStringLiteral("holelayout"));
     picture->setPixmap(QPixmap(QStringLiteral(":/images/holelayout256.png")));
     picture->setFixedSize(200, 210);
-    picture->setStyleSheet(QStringLiteral("background: rgb(38, 100, 38);"));
+    picture->setAutoFillBackground(true);
+    QPalette rough = picture->palette();
+    rough.setColor(QPalette::Window, QColor(38, 100, 38));
+    picture->setPalette(rough);
     struct place {
         const char* name;
         int x, y; // centre
