@@ -76,6 +76,8 @@ mainwindow::mainwindow() : m_area(new QMdiArea(this))
     m_area->setObjectName(QStringLiteral("area"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window that closes gives the activation back to the one that was active before it.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_area->viewport()->installEventFilter(this);
     setCentralWidget(m_area);
     resize(800, 600);

@@ -4,9 +4,12 @@
 #include "forms/golfers/playerlookup.h"
 #include "forms/posting/postscore.h"
 #include "forms/shell/dataupdate.h"
+#include "forms/shell/myplayer.h"
 #include "forms/shell/rebuild.h"
 
-// Modeless forms open with workspace::show(new form(...)); the setup form runs with exec().
+#include <QMdiArea>
+
+// Modeless forms open with workspace::open([] { return new form(...); }); the setup form runs with exec().
 namespace opens {
 
 void setup(const QString& /*mode*/) {}
@@ -20,12 +23,16 @@ void weatherforecast() {}
 void scorecard(const QString& /*player*/) {}
 void handicapspread() {}
 void reportcard() {}
-void playerlookup() { workspace::show(new ::playerlookup); }
-void courselookup() { workspace::show(new ::courselookup); }
+void playerlookup() { workspace::open([] { return new ::playerlookup; }); }
+void courselookup() { workspace::open([] { return new ::courselookup; }); }
 void postscore(const QString& player) { ::postscore::open(player); }
 void valdane() {}
 void courselinks() {}
-void myplayer() {}
+void myplayer()
+{
+    QMdiArea* area = workspace::area();
+    ::myplayer::open(area ? area->window() : nullptr);
+}
 void terminology() {}
 
 } // namespace opens

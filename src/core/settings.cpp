@@ -2,8 +2,13 @@
 #include "errors/messages.h"
 #include "globals.h"
 
+#include "store/fields.h"
+
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #include <variant>
 
 namespace {
@@ -13,14 +18,20 @@ using member = std::variant<QString globals::*, QDate globals::*, int globals::*
 struct setting {
     const char* name;
     member value;
+    int width = 0; // text: the most characters it holds; a wider value in the file is damaged
 };
 
 const setting all[] = {
-    {"zs_city", &globals::zs_city},         {"zs_state", &globals::zs_state},
-    {"zs_zip", &globals::zs_zip},           {"zs_crslook", &globals::zs_crslook},
-    {"zs_update", &globals::zs_update},     {"zs_lastlive", &globals::zs_lastlive},
-    {"zs_runcount", &globals::zs_runcount}, {"zs_useimage", &globals::zs_useimage},
-    {"zs_defplyr", &globals::zs_defplyr},   {"zs_runmiles", &globals::zs_runmiles},
+    {"zs_city", &globals::zs_city, 20},
+    {"zs_state", &globals::zs_state, 2},
+    {"zs_zip", &globals::zs_zip, 5},
+    {"zs_crslook", &globals::zs_crslook, 5},
+    {"zs_update", &globals::zs_update},
+    {"zs_lastlive", &globals::zs_lastlive},
+    {"zs_runcount", &globals::zs_runcount},
+    {"zs_useimage", &globals::zs_useimage},
+    {"zs_defplyr", &globals::zs_defplyr, fields::player::width::player},
+    {"zs_runmiles", &globals::zs_runmiles},
 };
 
 // The course-list orders zs_crslook may name.
@@ -96,13 +107,14 @@ QString written(const member& m)
 }
 
 // Sets the value from its text; false leaves it untouched.
-bool read(const member& m, const QString& text)
+bool read(const setting& st, const QString& text)
 {
     globals& g = globals::get();
+    const member& m = st.value;
     switch (m.index()) {
     case 0: {
         QString s;
-        if (!unescaped(text, &s))
+        if (!unescaped(text, &s) || store::characters(s) > st.width)
             return false;
         g.*std::get<0>(m) = s;
         return true;
@@ -143,7 +155,7 @@ void readline(const QString& line)
     const QString value = b < 0 ? QString() : line.mid(b + 1);
     for (const auto& s : all)
         if (name == QLatin1String(s.name) && type == QLatin1String(kindof(s.value)))
-            read(s.value, value);
+            read(s, value);
 }
 
 QString settingspath() { return globals::get().zzlocal + QStringLiteral("ploom.mem"); }
@@ -181,10 +193,20 @@ bool savesettings()
         text += QLatin1String(s.name) + QLatin1Char(' ') + QLatin1String(kindof(s.value)) + QLatin1Char(' ') +
                 written(s.value) + QLatin1Char('\n');
     const QString path = settingspath();
+    // Written beside the old file and put in its place only once every byte is on the disk, so
+    // that a full disk or a failed write leaves the old file as it was.
     QSaveFile f(path);
     const QByteArray bytes = text.toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        messages::exclamation(QStringLiteral("The settings could not be saved to %1:\n%2").arg(path, f.errorString()),
+    QString why;
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        why = f.errorString();
+    else if (::fsync(f.handle()) != 0)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!f.commit())
+        why = f.errorString();
+    if (!why.isEmpty()) {
+        f.cancelWriting();
+        messages::exclamation(QStringLiteral("The settings could not be saved to %1:\n%2").arg(path, why),
                               QStringLiteral("Settings"));
         return false;
     }

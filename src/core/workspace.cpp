@@ -1,5 +1,7 @@
 #include "workspace.h"
 
+#include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -17,12 +19,59 @@ QPointer<QMdiArea>& current()
 void setarea(QMdiArea* a) { current() = a; }
 QMdiArea* area() { return current(); }
 
-QMdiSubWindow* show(QWidget* form)
+namespace {
+
+QMdiSubWindow* subwindowof(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
+}
+
+void centre(QMdiSubWindow* sub)
+{
+    const QSize room = sub->mdiArea()->viewport()->size() - sub->size();
+    sub->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+}
+
+// Centres a sub-window once its work area shows: before that the area has no size of its own.
+class centrewhenshown : public QObject {
+public:
+    centrewhenshown(QMdiSubWindow* sub, QMdiArea* a) : QObject(sub), m_sub(sub) { a->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            centre(m_sub);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QMdiSubWindow* m_sub;
+};
+
+} // namespace
+
+QMdiSubWindow* show(QWidget* form, QWidget* opener)
 {
     if (QMdiArea* a = current()) {
+        QMdiSubWindow* back = subwindowof(opener);
         QMdiSubWindow* sub = a->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(form->windowTitle());
+        // A form that closes while it is the active one hands the activation back to the form that
+        // opened it, before its frame goes: otherwise the area would pick a window of its own.
+        if (back && back != sub)
+            QObject::connect(form, &QObject::destroyed, a, [a, self = QPointer<QMdiSubWindow>(sub), to = QPointer<QMdiSubWindow>(back)] {
+                const QMdiSubWindow* active = a->activeSubWindow();
+                if (to && to->isVisible() && (!active || active == self))
+                    a->setActiveSubWindow(to);
+            });
         // A form that closes itself takes its frame with it. Queued, so that a frame that is
         // itself being destroyed (and deleting the form) is not called back.
         QObject::connect(form, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
@@ -50,20 +99,39 @@ void setlogo(bool visible)
 
 void setlogohandler(std::function<void(bool)> f) { logohandler() = std::move(f); }
 
-QMdiSubWindow* showcentred(QWidget* form, bool maximise)
+QMdiSubWindow* showcentred(QWidget* form, bool maximise, QWidget* opener)
 {
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->adjustSize();
-    QMdiSubWindow* sub = show(form);
+    QMdiSubWindow* sub = show(form, opener);
     if (!sub)
         return nullptr;
     if (!maximise)
         sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
     sub->adjustSize();
-    const QSize room = sub->mdiArea()->viewport()->size() - sub->size();
-    sub->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+    if (sub->mdiArea()->isVisible())
+        centre(sub);
+    else
+        new centrewhenshown(sub, sub->mdiArea());
     sub->show();
     return sub;
+}
+
+void recentre(QWidget* form)
+{
+    // The height wrapped text needs at the form's preferred width, which a frame's own size hint
+    // leaves out.
+    QSize want = form->sizeHint();
+    if (QLayout* l = form->layout(); l && l->hasHeightForWidth())
+        want.setHeight(std::max(want.height(), l->totalHeightForWidth(want.width())));
+    QMdiSubWindow* sub = subwindowof(form);
+    if (!sub) {
+        form->resize(want);
+        return;
+    }
+    sub->resize(sub->size() - form->size() + want);
+    if (sub->mdiArea()->isVisible())
+        centre(sub);
 }
 
 void close(QWidget* form)

@@ -1,6 +1,8 @@
 #pragma once
 // Where modeless forms open: a sub-window of the main window's work area, or a window of its own
 // where there is no main window (tests, tools).
+#include "store/error.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -13,11 +15,31 @@ void setarea(QMdiArea* area); // set by the main window
 QMdiArea* area();
 
 // Shows a modeless form (which should have WA_DeleteOnClose) and returns its sub-window, or null
-// when it opened as a window of its own.
-QMdiSubWindow* show(QWidget* form);
-// The same, sized to the form and centred in the work area; without the maximise button unless
-// maximise is set.
-QMdiSubWindow* showcentred(QWidget* form, bool maximise = false);
+// when it opened as a window of its own. opener, any widget of the form that opens this one, gets
+// the activation back when this one closes.
+QMdiSubWindow* show(QWidget* form, QWidget* opener = nullptr);
+// The same, sized to the form and centred in the work area (once the area shows, when it does not
+// yet); without the maximise button unless maximise is set.
+QMdiSubWindow* showcentred(QWidget* form, bool maximise = false, QWidget* opener = nullptr);
+// Centres a form's sub-window in the work area again, after the form changed its size.
+void recentre(QWidget* form);
+// Makes a form with make() and shows it (centred when asked, opener as for show). When a store failure was reported
+// while it opened, it is deleted unshown and null returned: the user saw the report and chose to
+// go on, and a half-opened form would only run into the same failure again.
+template <class Make> auto open(Make make, bool centred = false, QWidget* opener = nullptr) -> decltype(make())
+{
+    store::opening watch;
+    auto* form = make();
+    if (watch.failed()) {
+        delete form;
+        return nullptr;
+    }
+    if (centred)
+        showcentred(form, false, opener);
+    else
+        show(form, opener);
+    return form;
+}
 // Closes a form together with its sub-window (which asks the form's closeEvent first).
 void close(QWidget* form);
 

@@ -1,11 +1,15 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,11 +40,77 @@ protected:
     void mousePressEvent(QMouseEvent*) override { accept(); }
 };
 
+// The same look, shown without waiting and without taking the focus; it watches the whole
+// program for the first key, click or mouse move, which still go where they were going.
+class passingnotice : public QFrame {
+public:
+    passingnotice(const QString& text, QWidget* parent)
+        : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_from(QCursor::pos())
+    {
+        setObjectName(QStringLiteral("notice"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMargin(16);
+        auto* lay = new QVBoxLayout(this);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(label);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
+        adjustSize();
+        if (parent)
+            move(parent->geometry().center() - rect().center());
+        else if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            close();
+            break;
+        case QEvent::MouseMove:
+            // The pointer standing still under a window that just opened is no move.
+            if (static_cast<QMouseEvent*>(e)->globalPosition().toPoint() != m_from)
+                close();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    const QPoint m_from;
+};
+
 class realservice : public service {
 public:
     answer show(const box& b) override
     {
         QWidget* parent = QApplication::activeWindow();
+        if (b.type == kind::notice && b.nowait) {
+            // Over the program's window even before the window system has made it active.
+            if (!parent)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && !w->parentWidget() && w->objectName() != QLatin1String("notice")) {
+                        parent = w;
+                        break;
+                    }
+            (new passingnotice(b.text, parent))->show();
+            return answer::ok;
+        }
         if (b.type == kind::notice) {
             noticewindow w(b.text, parent);
             if (b.ms > 0)
@@ -118,5 +188,6 @@ answer choice(const QString& text, const QString& title) { return current().show
 void exclamation(const QString& text, const QString& title) { current().show({kind::exclamation, text, title}); }
 void stop(const QString& text, const QString& title) { current().show({kind::stop, text, title}); }
 void notice(const QString& text, int ms) { current().show({kind::notice, text, {}, ms}); }
+void noticenowait(const QString& text) { current().show({kind::notice, text, {}, 0, true}); }
 
 } // namespace messages

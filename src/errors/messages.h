@@ -22,6 +22,7 @@ struct box {
     QString text;
     QString title;
     int ms = 0; // notices: how long it shows; 0 until a key or click
+    bool nowait = false; // notices: shown without waiting, until a key, click or mouse move
 };
 
 class service {
@@ -43,5 +44,8 @@ answer choice(const QString& text, const QString& title);
 void exclamation(const QString& text, const QString& title);
 void stop(const QString& text, const QString& title);
 void notice(const QString& text, int ms = 0);
+// A notice that does not wait and blocks nothing: the window under it stays usable, and the notice
+// goes when the user presses a key, clicks or moves the mouse.
+void noticenowait(const QString& text);
 
 } // namespace messages

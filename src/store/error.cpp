@@ -14,16 +14,30 @@ error& last()
     static error e;
     return e;
 }
+opening*& innermost()
+{
+    static opening* o = nullptr;
+    return o;
+}
 } // namespace
+
+opening::opening() : m_outer(std::exchange(innermost(), this)) {}
+opening::~opening() { innermost() = m_outer; }
 
 errorhandler seterrorhandler(errorhandler h) { return std::exchange(handler(), std::move(h)); }
 
 bool report(const error& e)
 {
     last() = e;
+    if (innermost() && innermost()->m_failed)
+        return false;
     // Copy first: the handler may replace itself while it runs.
     errorhandler h = handler();
-    return h ? h(e) : false;
+    if (h && h(e))
+        return true;
+    for (opening* o = innermost(); o; o = o->m_outer)
+        o->m_failed = true;
+    return false;
 }
 
 const error& lasterror() { return last(); }

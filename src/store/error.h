@@ -44,4 +44,21 @@ bool report(const error& e);
 // The last error any set reported, for callers that want to say what went wrong.
 const error& lasterror();
 
+// Watches a form while it opens. Once the handler has declined a failure (the user chose to go
+// on), the rest of the opening fails without further reports, so that one fault shows one report
+// and not one for every statement after it; failed() tells the form not to show.
+class opening {
+public:
+    opening();
+    ~opening();
+    opening(const opening&) = delete;
+    opening& operator=(const opening&) = delete;
+    bool failed() const { return m_failed; }
+
+private:
+    friend bool report(const error& e);
+    opening* m_outer;
+    bool m_failed = false;
+};
+
 } // namespace store

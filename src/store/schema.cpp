@@ -2,6 +2,7 @@
 #include "decimal.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -144,9 +145,39 @@ const tabledef* table(QStringView name)
     return nullptr;
 }
 
+qsizetype characters(QStringView s)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (!(s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()))
+            ++n;
+    return n;
+}
+
+QString cut(QStringView s, qsizetype width)
+{
+    QString out;
+    out.reserve(std::min(s.size(), 2 * width));
+    for (qsizetype i = 0, n = 0; i < s.size() && n < width; ++i) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            out += s[i];
+            out += s[++i];
+            ++n;
+        } else if (!s[i].isSurrogate()) {
+            out += s[i];
+            ++n;
+        }
+    }
+    return out;
+}
+
+QString wellformed(QStringView s) { return cut(s, s.size()); }
+
 QString pad(const QString& s, int width)
 {
-    return s.size() >= width ? s.left(width) : s + QString(width - s.size(), QLatin1Char(' '));
+    QString out = cut(s, width);
+    const qsizetype n = characters(out);
+    return n < width ? out + QString(width - n, QLatin1Char(' ')) : out;
 }
 
 QVariant normalize(const field& f, const QVariant& v)
@@ -156,9 +187,9 @@ QVariant normalize(const field& f, const QVariant& v)
         return pad(v.toString(), f.width);
     // An empty text must stay text: a null QString binds as NULL, which the columns refuse.
     case ftype::text:
-        return QString(v.toString().left(f.width) + QStringLiteral(""));
+        return QString(cut(v.toString(), f.width) + QStringLiteral(""));
     case ftype::memo:
-        return QString(v.toString() + QStringLiteral(""));
+        return QString(wellformed(v.toString()) + QStringLiteral(""));
     case ftype::integer: {
         if (v.typeId() == QMetaType::Double)
             return qint64(decimal::round(v.toDouble(), 0));

@@ -50,4 +50,12 @@ QVariant normalize(const field& f, const QVariant& v);
 // Text padded with blanks (or cut) to width: the form in which keys compare.
 QString pad(const QString& s, int width);
 
+// Widths count characters, as SQLite's length() does: a character outside the Basic Multilingual
+// Plane (a surrogate pair in UTF-16) is one and is never cut in half. A lone surrogate, which no
+// UTF-8 can hold, is dropped.
+qsizetype characters(QStringView s);
+QString wellformed(QStringView s);
+// The first width characters of s, well formed.
+QString cut(QStringView s, qsizetype width);
+
 } // namespace store

@@ -62,32 +62,50 @@ tableset::tableset(const QString& folder, here loc) : m_folder(folder)
     m_name = QStringLiteral("ploomset%1").arg(++serial);
     if (!m_folder.isEmpty() && !m_folder.endsWith(QLatin1Char('/')))
         m_folder += QLatin1Char('/');
+    connect(QStringLiteral("OPEN DATABASE %1").arg(containerpath()), {}, loc);
+}
+
+bool tableset::connect(const QString& stmt, const QString& table, here loc)
+{
     for (;;) {
         if (!QFileInfo::exists(containerpath())) {
-            if (fail(err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), {}, {}, loc))
+            if (fail(err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), stmt, table, loc))
                 continue;
-            return;
+            return false;
         }
-        break;
-    }
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    m_db.setDatabaseName(containerpath());
-    // SQLite's own locking guards writes; wait a little before a conflict is reported.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
-    if (!m_db.open()) {
-        fail(sqlitenumber(m_db.lastError()), m_db.lastError().text(), {}, {}, loc);
-        return;
-    }
-    QSqlQuery q(m_db);
-    // A rollback journal works on shared folders too; FULL makes a commit survive a power cut.
-    q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM main.sqlite_master"))) {
-        fail(sqlitenumber(q.lastError()), q.lastError().text(), q.lastQuery(), {}, loc);
+        if (!m_db.isValid()) {
+            m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+            m_db.setDatabaseName(containerpath());
+            // SQLite's own locking guards writes; wait a little before a conflict is reported.
+            m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+        }
+        if (!m_db.open()) {
+            if (fail(sqlitenumber(m_db.lastError()), m_db.lastError().text(), stmt, table, loc))
+                continue;
+            return false;
+        }
+        // A rollback journal works on shared folders too; FULL makes a commit survive a power cut.
+        // Reading the schema tells a database another program holds (busy) or a damaged file.
+        QSqlError e;
+        bool ok = true;
+        {
+            QSqlQuery q(m_db);
+            for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL",
+                                    "SELECT count(*) FROM main.sqlite_master"})
+                if (ok && !q.exec(QLatin1String(sql))) {
+                    e = q.lastError();
+                    ok = false;
+                }
+        }
+        if (ok) {
+            makeviews();
+            return true;
+        }
+        // Not connected: the next statement tries again rather than taking the file for missing.
         m_db.close();
-        return;
+        if (!fail(sqlitenumber(e), e.databaseText().isEmpty() ? e.text() : e.databaseText(), stmt, table, loc))
+            return false;
     }
-    makeviews();
 }
 
 tableset::~tableset()
@@ -118,16 +136,25 @@ void tableset::makeviews()
 
 bool tableset::fail(int number, const QString& message, const QString& statement, const QString& table, here loc)
 {
-    return report(error{number, message, statement, table, 0, loc});
+    return failed(error{number, message, statement, table, 0, loc});
+}
+
+bool tableset::failed(const error& e)
+{
+    if (report(e))
+        return true;
+    // A step that failed inside a transaction fails every commit around it, even when the step's
+    // caller goes on as if nothing happened.
+    if (m_depth > 0)
+        m_failed = true;
+    return false;
 }
 
 bool tableset::run(QSqlQuery& q, const QString& sql, const QVariantList& binds, const QString& table, qint64 recno,
                    here loc)
 {
-    if (!valid()) {
-        report(error{err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), sql, table, recno, loc});
+    if (!valid() && !connect(sql, table, loc))
         return false;
-    }
     for (;;) {
         bool ok = q.prepare(sql);
         if (ok) {
@@ -139,7 +166,7 @@ bool tableset::run(QSqlQuery& q, const QString& sql, const QVariantList& binds, 
             return true;
         const QSqlError e = q.lastError();
         const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        if (!report(error{sqlitenumber(e), text, sql, table, recno, loc}))
+        if (!failed(error{sqlitenumber(e), text, sql, table, recno, loc}))
             return false;
     }
 }
@@ -155,14 +182,19 @@ bool tableset::open(const QString& table, mode m, here loc)
     const bool wantx = m == exclusive;
     const QString stmt = QStringLiteral("USE %1%2").arg(table, wantx ? QStringLiteral(" EXCLUSIVE") : QString());
     for (;;) {
-        if (!valid()) {
-            fail(err_nofile, QStringLiteral("File '%1' does not exist.").arg(containerpath()), stmt, table, loc);
+        if (!valid() && !connect(stmt, table, loc))
             return false;
-        }
         QSqlQuery q(m_db);
         q.prepare(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type='table' AND name=?"));
         q.addBindValue(table);
-        if (!q.exec() || !q.next() || q.value(0).toInt() == 0) {
+        if (!q.exec()) {
+            // A database another program holds is busy, not missing a table.
+            const QSqlError e = q.lastError();
+            if (fail(sqlitenumber(e), e.databaseText().isEmpty() ? e.text() : e.databaseText(), stmt, table, loc))
+                continue;
+            return false;
+        }
+        if (!q.next() || q.value(0).toInt() == 0) {
             if (fail(err_nofile, QStringLiteral("File '%1.dbf' does not exist.").arg(table), stmt, table, loc))
                 continue;
             return false;

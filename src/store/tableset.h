@@ -33,6 +33,8 @@ public:
     tableset(const tableset&) = delete;
     tableset& operator=(const tableset&) = delete;
 
+    // Connected. A set that could not connect (the user declined a retry) tries again at its next
+    // statement.
     bool valid() const { return m_db.isValid() && m_db.isOpen(); }
     const QString& folder() const { return m_folder; }
     QString containerpath() const { return m_folder + QStringLiteral("golfdata.dbc"); }
@@ -106,7 +108,10 @@ public:
 private:
     bool run(class QSqlQuery& q, const QString& sql, const QVariantList& binds, const QString& table,
              qint64 recno, here loc);
+    // Connects the container, reporting a failure as one of stmt (on table) for retry.
+    bool connect(const QString& stmt, const QString& table, here loc);
     bool fail(int number, const QString& message, const QString& statement, const QString& table, here loc);
+    bool failed(const error& e);
     bool needopen(const QString& table, bool exclusive, here loc);
     void makeviews();
 

@@ -33,20 +33,74 @@ bool maskvalidator::literal(QChar m)
     }
 }
 
-bool maskvalidator::fits(QChar m, QChar c)
+bool maskvalidator::fits(QChar m, char32_t c)
 {
     switch (m.unicode()) {
     case '9':
-        return c.isDigit();
+        return QChar::isDigit(c);
     case '#':
-        return c.isDigit() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('+');
+        return QChar::isDigit(c) || c == ' ' || c == '-' || c == '+';
     case 'A':
-        return c.isLetter();
+        return QChar::isLetter(c);
     case 'N':
-        return c.isLetterOrNumber();
+        return QChar::isLetterOrNumber(c);
     default:
-        return c.isPrint();
+        return QChar::isPrint(c);
     }
+}
+
+namespace {
+
+// Whether a surrogate pair starts at i.
+bool pairat(const QString& s, qsizetype i)
+{
+    return i + 1 < s.size() && s[i].isHighSurrogate() && s[i + 1].isLowSurrogate();
+}
+
+// The character at i (a pair read as one) and how many units it takes.
+char32_t charat(const QString& s, qsizetype i, int* units)
+{
+    if (pairat(s, i)) {
+        *units = 2;
+        return QChar::surrogateToUcs4(s[i], s[i + 1]);
+    }
+    *units = 1;
+    return s[i].unicode();
+}
+
+void append(QString& out, char32_t c) { out += QString::fromUcs4(&c, 1); }
+
+} // namespace
+
+void maskvalidator::fit(QString& input, int& pos, qsizetype width)
+{
+    QString out;
+    out.reserve(input.size());
+    int cursor = -1;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < input.size();) {
+        if (i >= pos && cursor < 0)
+            cursor = int(out.size());
+        int units = 1;
+        const char32_t c = charat(input, i, &units);
+        if (!(units == 1 && QChar::isSurrogate(c)) && QChar::category(c) != QChar::Other_Control) {
+            out += QStringView(input).mid(i, units);
+            ++count;
+        }
+        i += units;
+    }
+    if (cursor < 0)
+        cursor = int(out.size());
+    // Too long: what came last, just before the cursor, goes; from the end when nothing is before it.
+    for (; count > width; --count) {
+        qsizetype at = cursor > 0 ? cursor : out.size();
+        const int units = at >= 2 && pairat(out, at - 2) ? 2 : 1;
+        out.remove(at - units, units);
+        if (cursor > 0)
+            cursor -= units;
+    }
+    input = out;
+    pos = cursor;
 }
 
 QValidator::State maskvalidator::validatenumber(const QString& input) const
@@ -80,23 +134,26 @@ QValidator::State maskvalidator::validatenumber(const QString& input) const
 
 QValidator::State maskvalidator::validate(QString& input, int& pos) const
 {
+    fit(input, pos, m_number ? input.size() : m_places.size());
     if (m_number)
         return validatenumber(input);
     QString out;
     int cursor = -1;
     int m = 0;
-    for (int i = 0; i < input.size(); ++i) {
-        if (i == pos)
+    for (qsizetype i = 0; i < input.size();) {
+        if (i >= pos && cursor < 0)
             cursor = int(out.size());
-        const QChar c = input[i];
+        int units = 1;
+        const char32_t c = charat(input, i, &units);
+        i += units;
         // The mask's own characters are put in before a character that belongs after them.
-        while (m < m_places.size() && literal(m_places[m]) && c != m_places[m])
+        while (m < m_places.size() && literal(m_places[m]) && c != m_places[m].unicode())
             out += m_places[m++];
         if (m >= m_places.size())
             return Invalid;
         if (!literal(m_places[m]) && !fits(m_places[m], c))
             return Invalid;
-        out += m_places[m] == QLatin1Char('!') ? c.toUpper() : c;
+        append(out, m_places[m] == QLatin1Char('!') ? QChar::toUpper(c) : c);
         ++m;
     }
     pos = cursor < 0 ? int(out.size()) : cursor;
@@ -109,9 +166,12 @@ QString maskvalidator::strip(const QString& shown) const
     if (m_number)
         return shown;
     QString out;
-    for (int i = 0; i < shown.size() && i < m_places.size(); ++i)
-        if (!literal(m_places[i]))
-            out += shown[i];
+    int units = 1;
+    for (qsizetype i = 0, m = 0; i < shown.size() && m < m_places.size(); i += units, ++m) {
+        const char32_t c = charat(shown, i, &units);
+        if (!literal(m_places[m]))
+            append(out, c);
+    }
     return out;
 }
 
@@ -123,9 +183,16 @@ QString maskvalidator::place(const QString& stored) const
     if (m_number)
         return rest;
     QString out;
-    int next = 0;
-    for (int m = 0; m < m_places.size() && next < rest.size(); ++m)
-        out += literal(m_places[m]) ? m_places[m] : rest[next++];
+    qsizetype next = 0;
+    for (int m = 0; m < m_places.size() && next < rest.size(); ++m) {
+        if (literal(m_places[m])) {
+            out += m_places[m];
+            continue;
+        }
+        int units = 1;
+        append(out, charat(rest, next, &units));
+        next += units;
+    }
     return out;
 }
 
@@ -133,10 +200,25 @@ maskvalidator* maskvalidator::apply(QLineEdit* box, const QString& mask)
 {
     auto* v = new maskvalidator(mask, box);
     box->setValidator(v);
-    box->setMaxLength(v->length());
+    // A place may take two UTF-16 units; the validator counts characters.
+    box->setMaxLength(2 * v->length());
     if (v->password()) {
         box->setEchoMode(QLineEdit::Password);
         box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     }
+    return v;
+}
+
+QValidator::State widthvalidator::validate(QString& input, int& pos) const
+{
+    maskvalidator::fit(input, pos, m_width);
+    return Acceptable;
+}
+
+widthvalidator* widthvalidator::apply(QLineEdit* box, int width)
+{
+    auto* v = new widthvalidator(width, box);
+    box->setValidator(v);
+    box->setMaxLength(2 * width);
     return v;
 }

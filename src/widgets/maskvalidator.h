@@ -9,6 +9,9 @@
 // box show a "*" for each character typed.
 // A mask of 9s with at most one "." ("99", "99.9", "999.99") is a number mask: as many digits
 // before and after the point as it has places, a leading "-" taking the place of one digit.
+//
+// Places and widths count characters: a character outside the Basic Multilingual Plane takes one
+// place, never half of one. Control characters typed or pasted into a box are dropped.
 #include <QValidator>
 
 class QLineEdit;
@@ -34,9 +37,14 @@ public:
     // Gives a box this mask: a validator of its own, the length and, for a password mask, the echo.
     static maskvalidator* apply(QLineEdit* box, const QString& mask);
 
+    // Text made fit for a box of width characters: control characters and lone surrogates are
+    // dropped, and text that is too long loses the characters just before pos (those typed or
+    // pasted last), as a box's length limit does. pos follows the text.
+    static void fit(QString& input, int& pos, qsizetype width);
+
 private:
     static bool literal(QChar m);
-    static bool fits(QChar m, QChar c);
+    static bool fits(QChar m, char32_t c);
     State validatenumber(const QString& input) const;
 
     QString m_mask;
@@ -45,4 +53,17 @@ private:
     bool m_number = false;
     int m_whole = 0;    // number mask: places before the point
     int m_decimals = -1; // number mask: places after the point, -1 without a point
+};
+
+// A box without a mask that holds at most width characters (of any kind but control characters).
+class widthvalidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit widthvalidator(int width, QObject* parent = nullptr) : QValidator(parent), m_width(width) {}
+    int width() const { return m_width; }
+    State validate(QString& input, int& pos) const override;
+    static widthvalidator* apply(QLineEdit* box, int width);
+
+private:
+    int m_width;
 };

@@ -1,7 +1,9 @@
 // The main window: its menu bar, what each entry may do and when, the logo and the shut-down.
 #include "app/mainwindow.h"
+#include "controls.h"
 #include "core/globals.h"
 #include "core/workspace.h"
+#include "errors/poserror.h"
 #include "fixture.h"
 #include "platform/launch.h"
 #include "scripted.h"
@@ -12,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,7 +59,11 @@ private slots:
     void logo();
     void formsnotlandeddonothing();
     void lookupsopen();
+    void closinggivesactivationback_data();
+    void closinggivesactivationback();
     void postscorelocksmenu();
+    void damageddatabase_data();
+    void damageddatabase();
     void exit();
     void closingendsall();
 
@@ -306,6 +313,53 @@ void tst_mainwindow::lookupsopen()
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
 }
 
+void tst_mainwindow::closinggivesactivationback_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("save") << "save";
+    QTest::newRow("exit") << "exit";
+    QTest::newRow("close box") << "frame";
+}
+
+// Golfer lookup, course lookup, a course form from it and a tee form from that: the tee form
+// closing hands the activation to the course form, and no lookup is activated on the way.
+void tst_mainwindow::closinggivesactivationback()
+{
+    QFETCH(QString, how);
+    globals::get().mz_special = true; // the shipped courses can be saved
+    globals::get().zs_runmiles = true;
+    fixture::scripted boxes;
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    action("golfers")->trigger();
+    action("courses")->trigger();
+    QMdiArea* area = m_w->area();
+    // A button of the active form.
+    const auto button = [&](const char* name) {
+        return fixture::control<QPushButton>(area->activeSubWindow()->widget(), QLatin1String(name));
+    };
+    QCOMPARE(area->activeSubWindow()->widget()->metaObject()->className(), "courselookup");
+    button("edit")->click();
+    QCOMPARE(area->activeSubWindow()->widget()->metaObject()->className(), "coursemaintenance");
+    QWidget* course = area->activeSubWindow()->widget();
+    button("edittee")->click();
+    QMdiSubWindow* tee = area->activeSubWindow();
+    QCOMPARE(tee->widget()->metaObject()->className(), "teemaintenance");
+
+    QStringList activated;
+    QObject watching;
+    connect(area, &QMdiArea::subWindowActivated, &watching, [&](QMdiSubWindow* w) {
+        activated << (w && w->widget() ? w->widget()->metaObject()->className() : "none");
+    });
+    if (how == QLatin1String("frame"))
+        tee->close();
+    else
+        button(qPrintable(how))->click();
+    QTRY_VERIFY(!area->subWindowList().contains(tee));
+    QCOMPARE(area->activeSubWindow()->widget(), course);
+    QVERIFY2(!activated.join(' ').contains("lookup"), qPrintable(activated.join(' ')));
+}
+
 void tst_mainwindow::postscorelocksmenu()
 {
     action("postscore")->trigger();
@@ -319,6 +373,43 @@ void tst_mainwindow::postscorelocksmenu()
     subs[0]->close();
     for (const char* pad : pads)
         QVERIFY2(action(pad)->isEnabled(), pad);
+}
+
+void tst_mainwindow::damageddatabase_data()
+{
+    QTest::addColumn<QString>("pad");
+    QTest::newRow("golfers") << "golfers";
+    QTest::newRow("courses") << "courses";
+    QTest::newRow("postscore") << "postscore";
+}
+
+// One fault shows one report: once the user goes on after it, the form stops opening.
+void tst_mainwindow::damageddatabase()
+{
+    QFETCH(QString, pad);
+    {
+        QFile f(m_db->path("golfdata.dbc"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8192, 'x'));
+    }
+    errors::environment env;
+    env.datapath = [] { return globals::get().z_data; };
+    env.localpath = [] { return globals::get().zzlocal; };
+    int ended = 0;
+    env.end = [&](int) { ++ended; };
+    errors::install(env);
+    fixture::scripted boxes;
+    boxes.answer(messages::answer::ok).answer(messages::answer::yes);
+    action(qPrintable(pad))->trigger();
+    errors::remove();
+    QCOMPARE(boxes.titles(), (QStringList{"Error!", "Continue Executing?"}));
+    QVERIFY(boxes.shown[0].text.startsWith("file is not a database"));
+    QCOMPARE(ended, 0);
+    QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+    QVERIFY(!globals::get().zlockmenu());
+    QFile log(globals::get().zzlocal + "plerror.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count("Parloom workstation settings"), 1);
 }
 
 void tst_mainwindow::exit()

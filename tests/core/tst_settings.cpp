@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace {
 
 // Every saved setting by name, as text, so that tables of cases can name the one they check.
@@ -42,6 +48,7 @@ private slots:
     void damaged_data();
     void damaged();
     void cannotwrite();
+    void fulldisk();
 
 private:
     void writefile(const QByteArray& bytes)
@@ -86,7 +93,7 @@ void tst_settings::roundtrip()
 {
     writefile("zs_unknown text left over from before\n");
     globals& g = globals::get();
-    g.zs_city = QStringLiteral("ST. LOUIS  \\ north\nside"); // blanks, a backslash, a line break
+    g.zs_city = QStringLiteral("ST. LOUIS  \\ N\nSIDE"); // blanks, a backslash, a line break: 19 of 20
     g.zs_state = QStringLiteral("MO");
     g.zs_zip = QStringLiteral("63101");
     g.zs_crslook = QStringLiteral("MILES");
@@ -142,6 +149,15 @@ void tst_settings::damaged_data()
     QTest::newRow("partial file") << QByteArray("zs_runcount number 7\n") << "zs_runcount" << "7";
     QTest::newRow("partial file, the rest") << QByteArray("zs_runcount number 7\n") << "zs_useimage" << "1";
     QTest::newRow("empty file") << QByteArray() << "zs_lastlive" << today(10);
+    // A value wider than its setting is damaged.
+    QTest::newRow("state too wide") << city + "zs_state text ILLINOIS\n" << "zs_state" << PLOOM_DEFAULT_STATE;
+    QTest::newRow("ZIP of six") << city + "zs_zip text 627011\n" << "zs_zip" << PLOOM_DEFAULT_ZIP;
+    QTest::newRow("city of 21") << QByteArray("zs_city text ") + QByteArray(21, 'A') + "\n" << "zs_city" << PLOOM_DEFAULT_CITY;
+    QTest::newRow("city of a megabyte") << QByteArray("zs_city text ") + QByteArray(1 << 20, 'A') + "\n" << "zs_city"
+                                        << PLOOM_DEFAULT_CITY;
+    QTest::newRow("city of 20 characters") << QByteArray("zs_city text ") + QByteArray(19, 'A') + "\xC3\x89\n" << "zs_city"
+                                           << QString(19, 'A') + QChar(0xC9);
+    QTest::newRow("golfer id of seven") << city + "zs_defplyr text 0000012\n" << "zs_defplyr" << "";
 }
 
 void tst_settings::damaged()
@@ -163,6 +179,52 @@ void tst_settings::cannotwrite()
     QVERIFY(!loadsettings()); // missing, and cannot be created
     QCOMPARE(boxes.titles(), (QStringList{QStringLiteral("Settings"), QStringLiteral("Settings")}));
     QVERIFY(boxes.shown[0].text.contains(QStringLiteral("/nonexistent/parloom/ploom.mem")));
+}
+
+// A save is whole or does not happen: on a disk that is full the old file stays as it was.
+void tst_settings::fulldisk()
+{
+    QTemporaryDir mnt;
+    const QByteArray where = QFile::encodeName(mnt.path());
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("a small filesystem cannot be mounted here (%1); run as root to test a full disk")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    struct unmount {
+        QByteArray path;
+        ~unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } guard{where};
+    globals& g = globals::get();
+    g.zzlocal = mnt.path() + QLatin1Char('/');
+    g.zs_defplyr = QStringLiteral("000012");
+    QVERIFY(savesettings());
+    QFile mem(g.zzlocal + "ploom.mem");
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    const QByteArray good = mem.readAll();
+    mem.close();
+    QVERIFY(good.contains("zs_defplyr text 000012"));
+    {
+        // Fill what is left.
+        const int fd = ::open(QFile::encodeName(g.zzlocal + "filler").constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray block(512, 'x');
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+        }
+        ::close(fd);
+    }
+    g.zs_city = QStringLiteral("SOMEWHERE ELSE");
+    fixture::scripted boxes;
+    boxes.answer(messages::answer::ok);
+    QVERIFY(!savesettings());
+    QCOMPARE(boxes.titles(), QStringList{"Settings"});
+    QVERIFY2(boxes.shown[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(boxes.shown[0].text));
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    QCOMPARE(mem.readAll(), good);
+    mem.close();
+    g.reset();
+    g.zzlocal = mnt.path() + QLatin1Char('/');
+    QVERIFY(loadsettings());
+    QCOMPARE(g.zs_defplyr, QStringLiteral("000012"));
+    QCOMPARE(QDir(mnt.path()).entryList(QDir::Files), (QStringList{"filler", "ploom.mem"}));
 }
 
 QTEST_MAIN(tst_settings)

@@ -80,6 +80,8 @@ private slots:
     void masktyping();
     void maskstored_data();
     void maskstored();
+    void boxinput_data();
+    void boxinput();
     void dateparse_data();
     void dateparse();
     void dateboxediting();
@@ -157,6 +159,50 @@ void tst_dialogs::maskstored()
     const maskvalidator v(mask);
     QCOMPARE(v.place(stored), shown);
     QCOMPARE(v.strip(shown), stored.trimmed());
+}
+
+// What a box holds after a paste (or a character typed through an input method): places and
+// widths count characters, a character is kept whole or not at all, control characters go.
+void tst_dialogs::boxinput_data()
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::addColumn<QString>("mask"); // "" for a box of width characters without a mask
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("last place takes a whole character") << "" << 40 << QString(39, 'a') << smile << QString(39, 'a') + smile;
+    QTest::newRow("full box takes none") << "" << 40 << QString(40, 'a') << smile << QString(40, 'a');
+    QTest::newRow("paste cut to what fits") << "" << 40 << QString(39, 'a') << smile + smile + "b" << QString(39, 'a') + smile;
+    QTest::newRow("controls dropped") << "" << 20 << "Oak" << "\tRun\r\n" << "OakRun";
+    QTest::newRow("mask place takes a character") << "!XXXXXXXXXXXXXX" << 0 << "Smith jr" << smile << "Smith jr" + smile;
+    QTest::newRow("mask, last place") << "!XXXXXXXXXXXXXX" << 0 << QString(14, 'A') << smile + smile << QString(14, 'A') + smile;
+    QTest::newRow("mask, paste cut") << "!XXXXXXXXXXXXXX" << 0 << "" << "abcdefghijklmnopqrst" << "Abcdefghijklmno";
+    QTest::newRow("mask, controls dropped") << "!XXXXXXXXXXXXXX" << 0 << "" << "smith\tjones" << "Smithjones";
+    QTest::newRow("phone, line break dropped") << "(999) 999-9999" << 0 << "" << "555\n0104653" << "(555) 010-4653";
+    QTest::newRow("number, tab dropped") << "999" << 0 << "" << "1\t2" << "12";
+}
+
+void tst_dialogs::boxinput()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, width);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QLineEdit box;
+    if (mask.isEmpty())
+        widthvalidator::apply(&box, width);
+    else
+        maskvalidator::apply(&box, mask);
+    QTest::keyClicks(&box, before);
+    box.end(false);
+    box.insert(pasted);
+    QCOMPARE(box.text(), shown);
+    if (!mask.isEmpty()) {
+        const maskvalidator v(mask);
+        QCOMPARE(v.place(v.strip(shown)), shown);
+    }
 }
 
 void tst_dialogs::dateparse_data()

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +25,8 @@ private slots:
     void boxes();
     void timednotice();
     void noticeuntilkey();
+    void noticenowait_data();
+    void noticenowait();
 };
 
 void tst_messages::boxes_data()
@@ -100,6 +105,52 @@ void tst_messages::noticeuntilkey()
     t.start();
     messages::notice(QStringLiteral("Tee already exists"));
     QVERIFY(t.elapsed() < 5000);
+}
+
+void tst_messages::noticenowait_data()
+{
+    QTest::addColumn<QString>("ends");
+    QTest::newRow("key") << "key";
+    QTest::newRow("click") << "click";
+    QTest::newRow("mouse move") << "move";
+}
+
+// The notice shows without waiting over a window that stays usable, and goes at the first key,
+// click or mouse move there.
+void tst_messages::noticenowait()
+{
+    QFETCH(QString, ends);
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    form.resize(300, 200);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    box->setFocus();
+    messages::noticenowait(QStringLiteral("Reminder: Start 'Setup'"));
+    QPointer<QWidget> notice;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("notice"))
+            notice = w;
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->findChild<QLabel*>()->text(), QStringLiteral("Reminder: Start 'Setup'"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(QApplication::activeWindow(), &form);
+    // The pointer standing still is no move.
+    QMouseEvent still(QEvent::MouseMove, QPointF(10, 10), QPointF(QCursor::pos()), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &still);
+    QVERIFY(notice && notice->isVisible());
+    if (ends == QLatin1String("key"))
+        QTest::keyClicks(box, "a");
+    else if (ends == QLatin1String("click"))
+        QTest::mouseClick(box, Qt::LeftButton);
+    else
+        QTest::mouseMove(box, QPoint(5, 5));
+    QTRY_VERIFY(!notice || !notice->isVisible());
+    // What the form was doing goes on: the key reached the box.
+    if (ends == QLatin1String("key"))
+        QCOMPARE(box->text(), QStringLiteral("a"));
+    QTRY_VERIFY(!notice);
 }
 
 QTEST_MAIN(tst_messages)

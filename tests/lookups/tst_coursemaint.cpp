@@ -93,6 +93,7 @@ private slots:
     void samecolour();
     void teeform();
     void teeexit();
+    void teelistfollowsteeform();
     void viewonly_data();
     void viewonly();
     void emptyteelist();
@@ -355,6 +356,37 @@ void tst_coursemaint::teeexit()
     click(form, "exit");
     QCOMPARE(count("SELECT h3yards FROM course WHERE side = '1'"), 103);
     QVERIFY(boxes.shown.isEmpty());
+}
+
+void tst_coursemaint::teelistfollowsteeform()
+{
+    const qint64 rec = course("000101");
+    tee("000101", "", "BLUE");
+    tee("000101", "", "WHITE");
+    fixture::scripted boxes;
+    auto* form = new coursemaintenance(rec, "E");
+    show(form);
+    auto* grid = child<QTableView>(form, "teegrid");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    click(form, "edittee");
+    auto* teeform = opened<teemaintenance>();
+    QVERIFY(teeform);
+    for (const auto& [name, text] : {std::pair{"rating", "72.5"}, std::pair{"slope", "135"}}) {
+        auto* box = child<QLineEdit>(teeform, name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    click(teeform, "save");
+    QCOMPARE(boxes.texts(), QStringList{"Save Complete"});
+    // The list shows what was saved, without reopening, and stays on the tee that was edited.
+    const auto cell = [&](int r, int c) { return grid->model()->index(r, c).data().toString(); };
+    QCOMPARE(cell(1, 0), QStringLiteral("WHITE"));
+    QCOMPARE(cell(1, 1), QStringLiteral("72.5"));
+    QCOMPARE(cell(1, 2), QStringLiteral("135"));
+    QCOMPARE(cell(0, 1), QStringLiteral("70.1"));
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(form->currenttee().value("color").toString().trimmed(), QStringLiteral("WHITE"));
 }
 
 void tst_coursemaint::viewonly_data()

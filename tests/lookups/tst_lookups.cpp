@@ -483,8 +483,10 @@ void tst_lookups::courseopening()
     QCOMPARE(form->currentrow().value("course").toString(), current);
     const bool reminder = !runmiles && online;
     QTRY_COMPARE(boxes.shown.size(), reminder ? 1 : 0);
-    if (reminder)
+    if (reminder) {
         QCOMPARE(boxes.shown[0].text, QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
+        QVERIFY(boxes.shown[0].nowait); // the lookup stays usable under it
+    }
 }
 
 void tst_lookups::courseorders()

@@ -127,6 +127,7 @@ private slots:
     void golferpassed();
     void onetime_data();
     void onetime();
+    void onetimenamewhole();
     void checks_data();
     void checks();
     void emptydate();
@@ -417,6 +418,34 @@ void tst_posting::onetime()
     QCOMPARE(g.value("wagerlost").toDouble(), 1.5);
     QCOMPARE(g.value("lastplayed").toString(), QStringLiteral("2024-04-20"));
     QCOMPARE(g.value("firstplayed").toString(), QStringLiteral("2024-03-15"));
+}
+
+// 39 letters and a character outside the Basic Multilingual Plane fill the 40 places of the
+// course name: stored whole, as valid UTF-8.
+void tst_posting::onetimenamewhole()
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    open("000003");
+    get<QCheckBox>("usehandicap")->setChecked(false);
+    get<QRadioButton>("posttype3")->click();
+    click("next1");
+    auto* name = get<QLineEdit>("onecourse");
+    QTest::keyClicks(name, QString(39, 'a'));
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, smile + "b");
+    QApplication::sendEvent(name, &typed);
+    QCOMPARE(name->text(), QString(39, 'a') + smile);
+    QTest::keyClicks(get<QLineEdit>("onetee"), "red");
+    click("next4");
+    get<QSpinBox>("gross")->setValue(90);
+    click("post");
+    QVERIFY(closed());
+    const row h = m_set->selectone("SELECT coursename, length(coursename) AS n, CAST(coursename AS BLOB) AS b FROM scorehdr "
+                                   "WHERE player = ? AND round = ?",
+                                   {"000003", 7})
+                      .value();
+    QCOMPARE(h.value("coursename").toString(), QString(39, 'a') + smile);
+    QCOMPARE(h.value("n").toInt(), 40);
+    QCOMPARE(h.value("b").toByteArray(), (QString(39, 'a') + smile).toUtf8());
 }
 
 void tst_posting::checks_data()

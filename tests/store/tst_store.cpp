@@ -86,11 +86,17 @@ private slots:
     void newidinuse();
     void cascades();
     void halfwaytransaction();
+    void failedinnerstep();
+    void lockedatconnect();
+    void lockedwhilerunning_data();
+    void lockedwhilerunning();
     void killedwriter();
     void twoprogramsadding();
     void rounding_data();
     void rounding();
     void freetables();
+    void textwidths_data();
+    void textwidths();
 };
 
 void tst_store::shippedschema()
@@ -463,6 +469,103 @@ void tst_store::halfwaytransaction()
     QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 0);
 }
 
+// A step that fails inside a transaction fails every commit around it, whether or not the step
+// rolled back itself.
+void tst_store::failedinnerstep()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    s.open("scorehdr");
+    fixture::errors errs;
+    QVERIFY(s.begin());
+    QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 1}}) > 0);
+    QVERIFY(s.begin());
+    QCOMPARE(s.append("scoredet", {{"player", "000001"}}), 0); // not open: the step fails
+    QVERIFY(!s.commit());
+    QVERIFY(s.begin()); // a sibling step that itself goes well
+    QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 2}}) > 0);
+    QVERIFY(!s.commit());
+    QVERIFY(!s.commit());
+    QVERIFY(!s.intransaction());
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 0);
+    // The next transaction starts clean.
+    {
+        store::transaction t(s);
+        QVERIFY(s.append("scorehdr", {{"player", "000001"}, {"round", 3}}) > 0);
+        QVERIFY(t.commit());
+    }
+    QCOMPARE(s.scalar("SELECT count(*) FROM main.scorehdr")->toInt(), 1);
+    QCOMPARE(int(errs.seen.size()), 1);
+}
+
+// Another program holds the database while the set connects: the lock is offered for retry, and
+// Yes connects once it is free. Declined, the set is not connected, and later statements connect
+// again instead of calling the database missing.
+void tst_store::lockedatconnect()
+{
+    fixture::database db;
+    fixture::exclusiveholder other(db.path("golfdata.dbc"));
+    QVERIFY(other.holding());
+    {
+        fixture::errors errs([&](const store::error&) {
+            other.release();
+            return true;
+        });
+        tableset s(db.folder());
+        QVERIFY(s.valid());
+        QCOMPARE(int(errs.seen.size()), 1);
+        QCOMPARE(errs.numberat(0), int(store::err_recinuse));
+        QVERIFY(s.open("player"));
+        QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+    }
+    fixture::exclusiveholder again(db.path("golfdata.dbc"));
+    QVERIFY(again.holding());
+    fixture::errors errs;
+    tableset s(db.folder());
+    QVERIFY(!s.valid());
+    QCOMPARE(errs.numberat(0), int(store::err_recinuse));
+    QVERIFY(!s.scalar("SELECT count(*) FROM control"));
+    QCOMPARE(errs.numberat(1), int(store::err_recinuse));
+    QCOMPARE(errs.seen[1].statement, QString("SELECT count(*) FROM control"));
+    again.release();
+    QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+    QVERIFY(s.valid());
+    QVERIFY(s.open("courseinfo"));
+    QCOMPARE(int(errs.seen.size()), 2);
+}
+
+// Whatever statement meets a database another program holds, it is a record lock (109) offered
+// for retry, never a missing table.
+void tst_store::lockedwhilerunning_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("open") << "open";
+    QTest::newRow("select") << "select";
+    QTest::newRow("append") << "append";
+}
+
+void tst_store::lockedwhilerunning()
+{
+    QFETCH(QString, what);
+    fixture::database db;
+    tableset s(db.folder());
+    QVERIFY(s.open("tees"));
+    fixture::exclusiveholder other(db.path("golfdata.dbc"));
+    QVERIFY(other.holding());
+    fixture::errors errs([&](const store::error&) {
+        other.release();
+        return true;
+    });
+    if (what == "open")
+        QVERIFY(s.open("courseinfo"));
+    else if (what == "select")
+        QCOMPARE(s.scalar("SELECT count(*) FROM tees")->toInt(), 0);
+    else
+        QVERIFY(s.append("tees", {{"course", "000001"}, {"color", "RED"}}) > 0);
+    QCOMPARE(int(errs.seen.size()), 1);
+    QCOMPARE(errs.numberat(0), int(store::err_recinuse));
+}
+
 void tst_store::killedwriter()
 {
     fixture::database db;
@@ -535,6 +638,42 @@ void tst_store::freetables()
     QVERIFY(s.queryto(db.path("P000001.dbf"), "SELECT course, color FROM tees WHERE course = ?", {"000001"}));
     QVERIFY(s.attach(db.path("P000001.dbf"), "w"));
     QCOMPARE(s.scalar("SELECT color FROM w.P000001")->toString(), QString("RED       "));
+}
+
+// Widths count characters: one outside the Basic Multilingual Plane (two UTF-16 units) is one
+// character and is kept whole or not at all; what is stored is valid UTF-8 that any tool reads.
+void tst_store::textwidths_data()
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600
+    const QString high(QChar(0xD83D));                            // half of it, alone
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("fits with its last character") << "scorehdr" << "coursename" << QString(39, 'a') + smile << QString(39, 'a') + smile;
+    QTest::newRow("cut before it") << "scorehdr" << "coursename" << QString(40, 'a') + smile << QString(40, 'a');
+    QTest::newRow("cut after it") << "scorehdr" << "coursename" << smile + QString(40, 'a') << smile + QString(39, 'a');
+    QTest::newRow("padded by characters") << "tees" << "color" << smile + "RED" << smile + "RED      ";
+    QTest::newRow("padded, cut") << "tees" << "color" << QString(9, 'B') + smile + "X" << QString(9, 'B') + smile;
+    QTest::newRow("lone half dropped") << "scorehdr" << "coursename" << "Oak" + high + "Run" << "OakRun";
+    QTest::newRow("notes keep their length") << "scorehdr" << "notes" << QString(500, 'n') + smile + high << QString(500, 'n') + smile;
+}
+
+void tst_store::textwidths()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
+    fixture::database db;
+    tableset s(db.folder());
+    const qint64 r = fixture::put(s, table, {{field, value}});
+    QVERIFY(r > 0);
+    const QString sql = QStringLiteral("SELECT %1 AS v, length(%1) AS n, CAST(%1 AS BLOB) AS b FROM %2 WHERE recno = ?").arg(field, table);
+    const row got = s.selectone(sql, {r}).value();
+    QCOMPARE(got.value("v").toString(), stored);
+    QCOMPARE(got.value("n").toInt(), int(stored.toUcs4().size()));
+    QCOMPARE(got.value("b").toByteArray(), stored.toUtf8());
 }
 
 int main(int argc, char** argv)

@@ -161,11 +161,13 @@ private slots:
     void rebuildform();
     void merge();
     void mergenumbersastext();
+    void mergewidthcountscharacters();
     void mergefails_data();
     void mergefails();
     void updateform_data();
     void updateform();
     void updateclosedearly();
+    void updateformplacement();
 
 private:
     QMdiArea m_area; // the main window's work area, where the forms open
@@ -330,6 +332,19 @@ void tst_upkeep::mergenumbersastext()
     QCOMPARE(blue.value("wslope").toInt(), 133);
 }
 
+// A name of 40 characters, the last outside the Basic Multilingual Plane, fits its 40 places.
+void tst_upkeep::mergewidthcountscharacters()
+{
+    scene sc;
+    QVERIFY(sc.shipped);
+    const QString name = QString(39, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    QVERIFY(fixture::writeupdate(sc.folder + "newcourseinfo.dbf", "courseinfo", {{{"course", "000101"}, {"name", name}}},
+                                 {"course", "name"}));
+    const auto out = upkeep::mergecourses(sc.s, sc.folder);
+    QVERIFY2(out.ok, qPrintable(out.problem));
+    QCOMPARE(sc.s.scalar("SELECT name FROM courseinfo WHERE course = '000101'")->toString(), name);
+}
+
 void tst_upkeep::mergefails_data()
 {
     QTest::addColumn<QString>("fault");
@@ -478,6 +493,44 @@ void tst_upkeep::updateclosedearly()
     QCOMPARE(dumpall(s, merged), before);
     QCOMPARE(g.zs_update, sc.yesterday);
     QVERIFY(!QFile::exists(folder + "oldcourse.dbf"));
+}
+
+// Opened while the main window is still hidden, the form is centred once the work area shows; a
+// long report makes it grow, and it stays centred.
+void tst_upkeep::updateformplacement()
+{
+    scene sc;
+    QVERIFY(sc.shipped);
+    const QString& folder = sc.folder;
+    // A faulty file: a record whose key repeats, with a long path in the report.
+    const row tee{{"course", "000101"}, {"cfigname", ""}, {"color", "BLUE"}};
+    QVERIFY(fixture::writeupdate(folder + "newtees.dbf", "tees", {tee, tee}));
+    sc.forforms();
+    fixture::scripted boxes;
+    boxes.answer(messages::answer::ok);
+    m_area.hide();
+    QPointer<dataupdate> form = dataupdate::open();
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    QVERIFY(sub);
+    m_area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_area));
+    QCOMPARE(sub->geometry().center(), m_area.viewport()->rect().center());
+    const QSize before = sub->size();
+
+    auto* text = form->findChild<QLabel*>("text");
+    auto* finish = form->findChild<QPushButton*>("finish");
+    QTRY_VERIFY_WITH_TIMEOUT(finish->isEnabled(), 10000);
+    QVERIFY(text->text().contains("repeats the key"));
+    QVERIFY(text->text().count('\n') >= 1);
+    // Every line of the report shows: the label has the height its text needs at its width.
+    QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(text->height()).arg(text->heightForWidth(text->width()))));
+    QVERIFY(sub->height() > before.height());
+    QVERIFY(m_area.viewport()->rect().contains(sub->geometry()));
+    QVERIFY(std::abs(sub->geometry().center().x() - m_area.viewport()->rect().center().x()) <= 1);
+    QVERIFY(std::abs(sub->geometry().center().y() - m_area.viewport()->rect().center().y()) <= 1);
+    QTest::mouseClick(finish, Qt::LeftButton);
+    QTRY_VERIFY(!form);
 }
 
 QTEST_MAIN(tst_upkeep)

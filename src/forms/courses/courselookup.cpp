@@ -91,7 +91,7 @@ courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("coursei
     currentchanged();
     if (!g0.zs_runmiles && internetstate() != 0)
         QTimer::singleShot(0, this, [] {
-            messages::notice(QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
+            messages::noticenowait(QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
         });
     resize(760, 440);
 }
@@ -110,7 +110,7 @@ void courselookup::currentchanged()
 
 void courselookup::opencoursemaintenance(qint64 recno, const QString& mode)
 {
-    workspace::show(new coursemaintenance(recno, mode));
+    workspace::open([&] { return new coursemaintenance(recno, mode); }, false, this);
 }
 
 void courselookup::addcourse()

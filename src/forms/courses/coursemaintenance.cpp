@@ -227,7 +227,7 @@ QLineEdit* coursemaintenance::addbox(const QString& field, int width)
     if (!mask.isEmpty())
         maskvalidator::apply(box, mask);
     else if (const store::field* f = store::table(QStringLiteral("courseinfo"))->findfield(field))
-        box->setMaxLength(f->width);
+        widthvalidator::apply(box, f->width);
     box->setText(coursedata::shownvalue(field, m_course.value(field)));
     box->installEventFilter(this);
     connect(box, &QLineEdit::editingFinished, this, [this, field] { storefield(field); });
@@ -387,9 +387,16 @@ void coursemaintenance::edittee()
     if (t.isEmpty())
         return;
     // The tee's own configuration: the list may show tees of several when the course has none.
-    workspace::show(new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
-                                       m_course.value(QStringLiteral("name")).toString().trimmed(),
-                                       t.value(QStringLiteral("cfigname")).toString()));
+    auto* form = workspace::open(
+        [&] {
+            return new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
+                                      m_course.value(QStringLiteral("name")).toString().trimmed(),
+                                      t.value(QStringLiteral("cfigname")).toString());
+        },
+        false, this);
+    // The list shows what the tee form saved, on the tee that was current.
+    if (form)
+        connect(form, &teemaintenance::closed, this, [this] { listtees(m_teemodel->recnoat(m_tees->currentIndex().row())); });
 }
 
 void coursemaintenance::deletetee()

@@ -6,6 +6,7 @@
 #include "widgets/coursehole.h"
 #include "widgets/maskvalidator.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,3 +149,9 @@ void teemaintenance::save()
 }
 
 void teemaintenance::exitform() { close(); }
+
+void teemaintenance::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    emit closed();
+}

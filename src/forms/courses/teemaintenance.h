@@ -25,6 +25,13 @@ public slots:
     void save();
     void exitform();
 
+signals:
+    // The form closes, after "Save" or without it: what shows the tee reads it again.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     QLineEdit* box(const QString& name, const QString& text, int width, bool readonly);
 

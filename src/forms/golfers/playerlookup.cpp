@@ -138,8 +138,8 @@ void playerlookup::deletegolfer()
     }
 }
 
-void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode); }
-void playerlookup::openpostscore(const QString& player) { postscore::open(player); }
+void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode, this); }
+void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
 
 void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name); }
 void playerlookup::openapproach(const QString& player, const QString& name) { approach::open(player, name); }

@@ -196,17 +196,18 @@ pmaintenance::~pmaintenance()
     delete m_pages;
 }
 
-pmaintenance* pmaintenance::open(qint64 recno, const QString& mode)
+pmaintenance* pmaintenance::open(qint64 recno, const QString& mode, QWidget* opener)
 {
+    store::opening watch;
     auto* form = new pmaintenance(recno, mode);
-    if (!form->ready()) {
+    if (watch.failed() || !form->ready()) {
         // A store failure has been reported already; a golfer deleted meanwhile has not.
         if (form->m_data.missing())
             messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer"));
         delete form;
         return nullptr;
     }
-    workspace::show(form);
+    workspace::show(form, opener);
     return form;
 }
 

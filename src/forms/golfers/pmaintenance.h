@@ -34,7 +34,7 @@ public:
     ~pmaintenance() override;
     // Opens the form in the work area; null (after saying why) when the golfer is not on file or
     // the tables could not be read.
-    static pmaintenance* open(qint64 recno, const QString& mode);
+    static pmaintenance* open(qint64 recno, const QString& mode, QWidget* opener = nullptr);
 
     bool ready() const { return m_ready; } // the opening worked
     QString mode() const { return m_mode; }

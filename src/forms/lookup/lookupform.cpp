@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "errors/messages.h"
+#include "widgets/maskvalidator.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -61,7 +62,7 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     m_searchlabel->setTextFormat(Qt::PlainText);
     m_search = new QLineEdit(m_searcharea);
     m_search->setObjectName(QStringLiteral("searchbox"));
-    m_search->setMaxLength(30);
+    widthvalidator::apply(m_search, 30);
     m_search->setFixedWidth(m_search->fontMetrics().averageCharWidth() * 34);
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -137,11 +137,9 @@ postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
     go(first);
 }
 
-postscore* postscore::open(const QString& lplayer)
+postscore* postscore::open(const QString& lplayer, QWidget* opener)
 {
-    auto* form = new postscore(lplayer);
-    workspace::showcentred(form);
-    return form;
+    return workspace::open([&] { return new postscore(lplayer); }, true, opener);
 }
 
 postscore::~postscore() = default;
@@ -428,7 +426,7 @@ QWidget* postscore::makeonetime()
         return b;
     };
     m_onecourse = named(new QLineEdit(page), "onecourse");
-    m_onecourse->setMaxLength(40);
+    widthvalidator::apply(m_onecourse, fields::scorehdr::width::coursename);
     m_onecourse->setMinimumWidth(260);
     m_onepar = box("onepar", "99", L("72"), 40);
     m_onetee = box("onetee", "!!!!!!!!!!", QString(), 100);
@@ -618,5 +616,5 @@ void postscore::opencard(const posting::posted& done, const posting::roundpost& 
     round.cfigname = m_choices->hasconfigs() && t ? t->cfigname : key::nocfig();
     round.tee = t ? t->color : QString();
     round.header = done.header;
-    workspace::show(new entercard(round, r.sides, r.date, r.score, m_choices->esc(), r.hibefore));
+    workspace::open([&] { return new entercard(round, r.sides, r.date, r.score, m_choices->esc(), r.hibefore); });
 }

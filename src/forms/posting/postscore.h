@@ -31,7 +31,7 @@ public:
     ~postscore() override;
     // Opens the wizard in the work area: the menu pad "PostScore" (no golfer) and the golfer
     // lookup's "Post Score" (its golfer id).
-    static postscore* open(const QString& lplayer = QString());
+    static postscore* open(const QString& lplayer = QString(), QWidget* opener = nullptr);
 
     enum step { first, coursestep, scorestep, onetimestep };
     step current() const;

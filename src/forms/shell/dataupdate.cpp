@@ -66,6 +66,8 @@ void dataupdate::merge()
         messages::exclamation(out.problem + QStringLiteral("\n\nYour course data has not been updated."),
                               QStringLiteral("Course Update"));
     }
+    // A long report makes the window grow to show all of it.
+    workspace::recentre(this);
     m_finish->setEnabled(true);
     m_finish->setFocus();
 }

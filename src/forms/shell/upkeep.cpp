@@ -174,7 +174,7 @@ QString checkrecord(const shipment& s, const store::row& r)
             QString t = v.toString();
             while (t.endsWith(QLatin1Char(' ')))
                 t.chop(1);
-            if (t.size() > f.width)
+            if (store::characters(t) > f.width)
                 return QStringLiteral("%1 is longer than %2 characters").arg(f.name).arg(f.width);
             break;
         }

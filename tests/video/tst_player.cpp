@@ -1,0 +1,402 @@
+#include "controls.h"
+#include "core/globals.h"
+#include "forms/shell/myplayer.h"
+#include "platform/clipdevice.h"
+#include "scripted.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// What the fake device was told, and the clip it pretends to hold.
+struct clipstate {
+    QStringList log;
+    qint64 length = 10000;
+    qint64 position = 0;
+    bool loaded = false;
+    bool playing = false;
+    QString failopen;  // a path that does not open
+    bool failplay = false;
+};
+
+class fakeclips : public platform::clipdevice {
+public:
+    explicit fakeclips(std::shared_ptr<clipstate> s) : m(std::move(s)) {}
+    void open(const QString& path, QWidget*, std::function<void(bool)> done) override
+    {
+        m->log << QStringLiteral("open ") + QFileInfo(path).fileName();
+        m->loaded = path != m->failopen;
+        m->playing = false;
+        m->position = 0;
+        m_error = m->loaded ? 0 : 263;
+        done(m->loaded);
+    }
+    bool close() override
+    {
+        m->log << QStringLiteral("close");
+        m->loaded = m->playing = false;
+        return true;
+    }
+    bool ready() const override { return m->loaded; }
+    qint64 length() const override { return m->length; }
+    qint64 position() const override { return m->position; }
+    bool playing() const override { return m->playing; }
+    bool play() override
+    {
+        m->log << QStringLiteral("play");
+        m_error = m->failplay ? 5 : 0;
+        m->playing = !m->failplay;
+        return !m->failplay;
+    }
+    bool pause() override
+    {
+        m->log << QStringLiteral("pause");
+        m->playing = false;
+        return true;
+    }
+    bool seek(qint64 ms) override
+    {
+        m->log << QStringLiteral("seek %1").arg(ms);
+        m->position = ms;
+        return true;
+    }
+    int error() const override { return m_error; }
+    QString errortext() const override { return m_error ? QStringLiteral("The device failed.") : QString(); }
+
+private:
+    std::shared_ptr<clipstate> m;
+    int m_error = 0;
+};
+
+// A data folder with video/ holding the named (empty) files.
+struct clipfolder {
+    QTemporaryDir dir;
+    explicit clipfolder(const QStringList& names)
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("video"));
+        for (const QString& n : names) {
+            QFile f(dir.path() + QStringLiteral("/video/") + n);
+            f.open(QIODevice::WriteOnly);
+        }
+        globals::get().z_data = dir.path() + QLatin1Char('/');
+    }
+    QString video() const { return dir.path() + QStringLiteral("/video/"); }
+};
+
+// The player over a fake device, opened and activated so its first clip loads.
+struct fakeplayer {
+    std::shared_ptr<clipstate> state = std::make_shared<clipstate>();
+    std::unique_ptr<myplayer> form;
+    fakeplayer()
+    {
+        auto s = state;
+        platform::setclipfactory([s] { return std::make_unique<fakeclips>(s); });
+        form = std::make_unique<myplayer>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    ~fakeplayer() { platform::setclipfactory(nullptr); }
+    QPushButton* button(const char* name) const { return fixture::control<QPushButton>(form.get(), QString::fromLatin1(name)); }
+    QSlider* slider() const { return fixture::control<QSlider>(form.get(), QStringLiteral("slider")); }
+    QTimer* timer() const { return form->findChild<QTimer*>(QStringLiteral("timer")); }
+    // The buttons and slider that need a clip, as "1" (available) or "0".
+    QString available() const
+    {
+        QString s;
+        for (const char* n : {"play", "pause", "stop", "tostart", "toend"})
+            s += button(n)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s + (slider()->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
+    }
+};
+
+} // namespace
+
+class tst_player : public QObject {
+    Q_OBJECT
+private slots:
+    void names_data();
+    void names();
+    void listing();
+    void opening();
+    void playing();
+    void slider();
+    void choosing();
+    void stopping();
+    void failures();
+    void noclips();
+    void realclip();
+};
+
+void tst_player::names_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("upper") << "RULE_14_BUNKER.AVI" << "Rule 14 Bunker";
+    QTest::newRow("lower") << "rule_14_bunker.avi" << "Rule 14 Bunker";
+    QTest::newRow("mixed extension") << "Ball_in_water.aVi" << "Ball In Water";
+    QTest::newRow("blanks kept") << "Lost ball.avi" << "Lost Ball";
+    QTest::newRow("inner dot") << "rule.27.avi" << "Rule.27";
+    QTest::newRow("double underscore") << "OUT__OF_BOUNDS.AVI" << "Out  Of Bounds";
+}
+
+void tst_player::names()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    QCOMPARE(clips::title(file), shown);
+}
+
+void tst_player::listing()
+{
+    // Names that differ only in case and blanks are different files here: each entry keeps its own.
+    clipfolder f({QStringLiteral("RULE_14_BUNKER.AVI"), QStringLiteral("rule_14_bunker.avi"),
+                  QStringLiteral("Lost ball.Avi"), QStringLiteral("notes.txt"), QStringLiteral("drop.avi.bak")});
+    const auto list = clips::list(f.video());
+    QStringList shown, files;
+    for (const auto& c : list) {
+        shown << c.title;
+        files << QFileInfo(c.path).fileName();
+        QVERIFY(QFileInfo::exists(c.path));
+    }
+    QCOMPARE(shown, (QStringList{"Lost Ball", "Rule 14 Bunker", "Rule 14 Bunker"}));
+    QCOMPARE(files, (QStringList{"Lost ball.Avi", "RULE_14_BUNKER.AVI", "rule_14_bunker.avi"}));
+}
+
+void tst_player::opening()
+{
+    clipfolder f({QStringLiteral("b_rule.avi"), QStringLiteral("a_rule.avi")});
+    fixture::scripted boxes;
+    fakeplayer p;
+    QCOMPARE(p.form->windowTitle(), QStringLiteral("USGA Golf Rules and Etiquette"));
+    QVERIFY(p.form->isWindow());
+    // The first activation loads the first clip, which does not start by itself.
+    QCOMPARE(p.state->log, QStringList{"open a_rule.avi"});
+    QCOMPARE(p.form->filename, f.video() + QStringLiteral("a_rule.avi"));
+    QCOMPARE(p.available(), QStringLiteral("111111"));
+    QVERIFY(!p.state->playing);
+    QVERIFY(!p.timer()->isActive());
+    // A second activation loads nothing more.
+    p.form->activateWindow();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(p.form.get(), &activate);
+    QCOMPARE(p.state->log.size(), 1);
+    // Closing the window stops and releases the clip.
+    p.button("play")->click();
+    p.form->close();
+    QCOMPARE(p.state->log.last(), QStringLiteral("close"));
+    QVERIFY(!p.state->loaded);
+    QVERIFY(!p.timer()->isActive());
+}
+
+void tst_player::playing()
+{
+    clipfolder f({QStringLiteral("rule.avi")});
+    fixture::scripted boxes;
+    fakeplayer p;
+    p.state->log.clear();
+
+    // Play at the end starts again from the beginning; the timer polls every 360 ms.
+    p.state->position = p.state->length;
+    p.button("play")->click();
+    QCOMPARE(p.state->log, (QStringList{"seek 0", "play"}));
+    QVERIFY(p.timer()->isActive());
+    QCOMPARE(p.timer()->interval(), 360);
+
+    // Pause stops the polling; Pause on a paused clip resumes it.
+    p.state->log.clear();
+    p.button("pause")->click();
+    QCOMPARE(p.state->log, QStringList{"pause"});
+    QVERIFY(!p.timer()->isActive());
+    p.state->position = 4000;
+    p.button("pause")->click();
+    QCOMPARE(p.state->log, (QStringList{"pause", "play"}));
+    QVERIFY(p.state->playing);
+    QVERIFY(p.timer()->isActive());
+
+    // "<" and ">" go to either end.
+    p.state->log.clear();
+    p.button("toend")->click();
+    p.button("tostart")->click();
+    QCOMPARE(p.state->log, (QStringList{"seek 10000", "seek 0"}));
+}
+
+void tst_player::slider()
+{
+    clipfolder f({QStringLiteral("rule.avi")});
+    fixture::scripted boxes;
+    fakeplayer p;
+    p.button("play")->click();
+    p.state->log.clear();
+
+    // The timer's values are no change by the user: they send nothing.
+    p.state->position = 2500;
+    QTest::qWait(450);
+    QCOMPARE(p.slider()->maximum(), 10000);
+    QCOMPARE(p.slider()->value(), 2500);
+    QCOMPARE(p.state->log, QStringList());
+
+    // Holding the slider rests the timer; letting go brings it back.
+    p.slider()->setSliderDown(true);
+    QVERIFY(!p.timer()->isActive());
+    p.slider()->setValue(7000);
+    QCOMPARE(p.state->log, QStringList{"seek 7000"});
+    p.slider()->setSliderDown(false);
+    QVERIFY(p.timer()->isActive());
+    QCOMPARE(p.timer()->interval(), 360);
+
+    // Released while paused, it stays off.
+    p.button("pause")->click();
+    p.slider()->setSliderDown(true);
+    p.slider()->setSliderDown(false);
+    QVERIFY(!p.timer()->isActive());
+}
+
+void tst_player::choosing()
+{
+    clipfolder f({QStringLiteral("a_rule.avi"), QStringLiteral("b_rule.avi")});
+    fixture::scripted boxes;
+    fakeplayer p;
+    p.button("play")->click();
+    p.state->log.clear();
+
+    // Another clip mid-play: the first is closed, the new one loaded and not playing.
+    auto* list = fixture::control<QComboBox>(p.form.get(), QStringLiteral("clips"));
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    QCOMPARE(p.state->log, (QStringList{"close", "open b_rule.avi"}));
+    QVERIFY(!p.state->playing);
+    QVERIFY(!p.timer()->isActive());
+    QCOMPARE(p.available(), QStringLiteral("111111"));
+}
+
+void tst_player::stopping()
+{
+    clipfolder f({QStringLiteral("rule.avi")});
+    fixture::scripted boxes;
+    fakeplayer p;
+    p.button("play")->click();
+    p.state->log.clear();
+
+    // After Stop only Play is available; Pause and the rest send nothing.
+    p.button("stop")->click();
+    QCOMPARE(p.state->log, QStringList{"close"});
+    QVERIFY(!p.timer()->isActive());
+    QCOMPARE(p.available(), QStringLiteral("100000"));
+    QCOMPARE(p.slider()->value(), 0);
+    p.button("pause")->click();
+    QCOMPARE(p.state->log, QStringList{"close"});
+
+    // Play loads the chosen clip again and plays it.
+    p.button("play")->click();
+    QCOMPARE(p.state->log, (QStringList{"close", "open rule.avi", "play"}));
+    QVERIFY(p.timer()->isActive());
+    QCOMPARE(p.available(), QStringLiteral("111111"));
+}
+
+void tst_player::failures()
+{
+    clipfolder f({QStringLiteral("a_bad.avi"), QStringLiteral("b_good.avi")});
+    fixture::scripted boxes;
+    boxes.answer(messages::answer::ok).answer(messages::answer::ok);
+    auto state = std::make_shared<clipstate>();
+    state->failopen = f.video() + QStringLiteral("a_bad.avi");
+    platform::setclipfactory([state] { return std::make_unique<fakeclips>(state); });
+    myplayer form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // A clip that does not open: the device's text in a box, the controls stay off.
+    QCOMPARE(boxes.texts(), QStringList{"The device failed."});
+    QCOMPARE(form.mcierror, 263);
+    QVERIFY(!fixture::control<QPushButton>(&form, QStringLiteral("pause"))->isEnabled());
+
+    // An error from Play: the text with the number in ten places; the timer stays off.
+    auto* list = fixture::control<QComboBox>(&form, QStringLiteral("clips"));
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    state->failplay = true;
+    fixture::control<QPushButton>(&form, QStringLiteral("play"))->click();
+    QCOMPARE(boxes.texts().last(), QStringLiteral("The device failed. (         5)"));
+    QVERIFY(!form.findChild<QTimer*>(QStringLiteral("timer"))->isActive());
+    platform::setclipfactory(nullptr);
+}
+
+void tst_player::noclips()
+{
+    // A missing video/ and one without clips both say so and leave every control off.
+    for (bool makefolder : {false, true}) {
+        QTemporaryDir dir;
+        if (makefolder)
+            QDir(dir.path()).mkdir(QStringLiteral("video"));
+        globals::get().z_data = dir.path() + QLatin1Char('/');
+        int made = 0;
+        platform::setclipfactory([&made] {
+            ++made;
+            return std::make_unique<fakeclips>(std::make_shared<clipstate>());
+        });
+        fixture::scripted boxes;
+        myplayer form;
+        form.show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        QVERIFY(fixture::control<QLabel>(&form, QStringLiteral("note"))->text().startsWith(QStringLiteral("There are no rules clips in ")));
+        for (const char* n : {"play", "pause", "stop", "tostart", "toend", "slider", "clips"})
+            QVERIFY2(!fixture::control<QWidget>(&form, QString::fromLatin1(n))->isEnabled(), n);
+        QCOMPARE(made, 0);
+        platform::setclipfactory(nullptr);
+    }
+}
+
+void tst_player::realclip()
+{
+    const QString gst = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
+    if (gst.isEmpty())
+        QSKIP("gst-launch-1.0 is not installed (tools/deps.sh installs gstreamer1.0-tools)");
+    clipfolder f({});
+    // One second of picture, MJPEG in AVI, under a name with blanks and mixed case.
+    const QString clip = f.video() + QStringLiteral("Test Clip.AVI");
+    QProcess make;
+    make.start(gst, {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=30"), QStringLiteral("!"),
+                     QStringLiteral("video/x-raw,width=160,height=120,framerate=30/1"), QStringLiteral("!"),
+                     QStringLiteral("jpegenc"), QStringLiteral("!"), QStringLiteral("avimux"), QStringLiteral("!"),
+                     QStringLiteral("filesink"), QStringLiteral("location=") + clip});
+    QVERIFY(make.waitForFinished(30000));
+    QCOMPARE(make.exitCode(), 0);
+
+    fixture::scripted boxes;
+    myplayer form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* play = fixture::control<QPushButton>(&form, QStringLiteral("play"));
+    auto* pause = fixture::control<QPushButton>(&form, QStringLiteral("pause"));
+    auto* slider = fixture::control<QSlider>(&form, QStringLiteral("slider"));
+    QVERIFY2(fixture::control<QLabel>(&form, QStringLiteral("note"))->isHidden(),
+             qPrintable(fixture::control<QLabel>(&form, QStringLiteral("note"))->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(pause->isEnabled(), 10000);
+    QCOMPARE(form.mcierror, 0);
+
+    play->click();
+    QCOMPARE(form.mcierror, 0);
+    // Played to its end: the timer's last reading puts the slider at the clip's length.
+    QTRY_VERIFY_WITH_TIMEOUT(slider->maximum() >= 900 && slider->value() == slider->maximum(), 15000);
+    QVERIFY(boxes.shown.isEmpty());
+
+    // Play at the end plays it again from the start.
+    play->click();
+    QTRY_VERIFY_WITH_TIMEOUT(slider->value() < slider->maximum(), 5000);
+    form.close();
+}
+
+QTEST_MAIN(tst_player)
+#include "tst_player.moc"
