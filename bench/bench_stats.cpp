@@ -35,82 +35,48 @@ golfer& heavy()
 }
 
 // Construct, show and paint once, as a click on the button does before the golfer sees it.
-template <class F> F* opened(F* form, benchmark::State& st)
-{
-    if (!form) {
-        st.SkipWithError("opening failed");
-        return nullptr;
-    }
-    form->grab();
-    return form;
-}
-
-void approachopening(benchmark::State& st)
+template <class F> void opening(benchmark::State& st)
 {
     heavy();
     for (auto _ : st) {
-        QPointer<approach> f = opened(approach::open("000001", "Golfer1"), st);
+        QPointer<F> f = F::open("000001", "Golfer1");
+        if (!f) {
+            st.SkipWithError("opening failed");
+            return;
+        }
+        f->grab();
         st.PauseTiming();
         delete f;
         st.ResumeTiming();
     }
 }
-BENCHMARK(approachopening)->Unit(benchmark::kMillisecond);
 
+// A choice in one of the window's lists or tabs (turn by turn its rows), until it is painted.
+template <class F, class Control> void choosing(benchmark::State& st, const char* name, int rows)
+{
+    heavy();
+    QPointer<F> f = F::open("000001", "Golfer1");
+    auto* control = f->template findChild<Control*>(QLatin1String(name));
+    int i = 0;
+    for (auto _ : st) {
+        control->setCurrentIndex(++i % rows);
+        f->grab();
+    }
+    delete f;
+}
+
+void approachopening(benchmark::State& st) { opening<approach>(st); }
 // A hole tab: the hole's figures and its 5,000 outcomes.
-void approachhole(benchmark::State& st)
-{
-    heavy();
-    QPointer<approach> f = approach::open("000001", "Golfer1");
-    auto* tabs = f->findChild<QTabBar*>("holetabs");
-    int i = 0;
-    for (auto _ : st) {
-        tabs->setCurrentIndex(++i % 18);
-        f->grab();
-    }
-    delete f;
-}
-BENCHMARK(approachhole)->Unit(benchmark::kMillisecond);
-
+void approachhole(benchmark::State& st) { choosing<approach, QTabBar>(st, "holetabs", 18); }
 // Another golfer: the course list, the hole and the course chart.
-void approachgolfer(benchmark::State& st)
-{
-    heavy();
-    QPointer<approach> f = approach::open("000001", "Golfer1");
-    auto* golfers = f->findChild<QComboBox*>("Comboplayer");
-    int i = 0;
-    for (auto _ : st) {
-        golfers->setCurrentIndex(++i % 2);
-        f->grab();
-    }
-    delete f;
-}
+void approachgolfer(benchmark::State& st) { choosing<approach, QComboBox>(st, "Comboplayer", 2); }
+void puttingopening(benchmark::State& st) { opening<graphmisc>(st); }
+void puttinggolfer(benchmark::State& st) { choosing<graphmisc, QComboBox>(st, "Comboplayer", 2); }
+
+BENCHMARK(approachopening)->Unit(benchmark::kMillisecond);
+BENCHMARK(approachhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(approachgolfer)->Unit(benchmark::kMillisecond);
-
-void puttingopening(benchmark::State& st)
-{
-    heavy();
-    for (auto _ : st) {
-        QPointer<graphmisc> f = opened(graphmisc::open("000001", "Golfer1"), st);
-        st.PauseTiming();
-        delete f;
-        st.ResumeTiming();
-    }
-}
 BENCHMARK(puttingopening)->Unit(benchmark::kMillisecond);
-
-void puttinggolfer(benchmark::State& st)
-{
-    heavy();
-    QPointer<graphmisc> f = graphmisc::open("000001", "Golfer1");
-    auto* golfers = f->findChild<QComboBox*>("Comboplayer");
-    int i = 0;
-    for (auto _ : st) {
-        golfers->setCurrentIndex(++i % 2);
-        f->grab();
-    }
-    delete f;
-}
 BENCHMARK(puttinggolfer)->Unit(benchmark::kMillisecond);
 
 } // namespace

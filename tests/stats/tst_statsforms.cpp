@@ -121,6 +121,19 @@ class tst_statsforms : public QObject {
     std::unique_ptr<fixture::errors> m_errors;
     std::unique_ptr<QMdiArea> m_area;
 
+    // The one window a button of the golfer lookup opened, painted once; null when not one.
+    template <class T> T* fromlookup(const char* button)
+    {
+        auto* lookup = new playerlookup;
+        workspace::show(lookup);
+        child<QPushButton>(lookup, button)->click();
+        const auto forms = opened<T>(*m_area);
+        if (forms.size() != 1)
+            return nullptr;
+        forms.front()->grab();
+        return forms.front();
+    }
+
     approach* openapproach()
     {
         approach* f = approach::open("000001", "Ann Archer");
@@ -168,12 +181,8 @@ private slots:
 // From the golfer lookup: Ann's first course, hole 1, with its outcome list, chart and notes.
 void tst_statsforms::holeanalysisopens()
 {
-    auto* lookup = new playerlookup;
-    workspace::show(lookup);
-    child<QPushButton>(lookup, "holes")->click();
-    const auto forms = opened<approach>(*m_area);
-    QCOMPARE(forms.size(), 1);
-    approach* f = forms.front();
+    approach* f = fromlookup<approach>("holes");
+    QVERIFY(f);
     QCOMPARE(f->windowTitle(), QStringLiteral("Hole Analysis - Ann Archer"));
     QCOMPARE(qobject_cast<QMdiSubWindow*>(f->parentWidget())->windowTitle(), f->windowTitle());
     // The list started on the default golfer, Bob; the opening selected Ann.
@@ -318,13 +327,8 @@ void tst_statsforms::twowindows()
 // From the golfer lookup: Ann's conversions, distribution, summary and the note.
 void tst_statsforms::puttingopens()
 {
-    auto* lookup = new playerlookup;
-    workspace::show(lookup);
-    child<QPushButton>(lookup, "putting")->click();
-    const auto forms = opened<graphmisc>(*m_area);
-    QCOMPARE(forms.size(), 1);
-    graphmisc* f = forms.front();
-    f->grab();
+    graphmisc* f = fromlookup<graphmisc>("putting");
+    QVERIFY(f);
     QCOMPARE(f->windowTitle(), QStringLiteral("Putting Stats - Ann Archer"));
     QCOMPARE(child<QComboBox>(f, "Comboplayer")->currentText(), QStringLiteral("Ann"));
     auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());

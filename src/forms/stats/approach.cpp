@@ -1,7 +1,6 @@
 #include "approach.h"
 #include "statsdata.h"
 
-#include "core/globals.h"
 #include "core/workspace.h"
 #include "widgets/datebox.h"
 #include "widgets/holes18.h"
@@ -116,14 +115,10 @@ std::optional<approach::start> approach::load(store::tableset& s, const QString&
 
 approach* approach::open(const QString& player, const QString& name)
 {
-    auto set = statsdata::openset({QStringLiteral("player"), QStringLiteral("scorehdr"), QStringLiteral("scoredet")});
-    if (!set)
-        return nullptr;
-    auto data = load(*set, player, name);
-    if (!data)
-        return nullptr;
-    auto* form = new approach(std::move(set), std::move(*data));
-    workspace::showcentred(form);
+    auto* form = statsdata::build<approach>({QStringLiteral("player"), QStringLiteral("scorehdr"), QStringLiteral("scoredet")},
+                                            player, name);
+    if (form)
+        workspace::showcentred(form);
     return form;
 }
 
@@ -134,23 +129,14 @@ approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* pa
     setWindowTitle(caption(data.name.trimmed()));
 
     auto* top = new QHBoxLayout;
-    m_golfers = new QComboBox(this);
-    m_golfers->setObjectName(QStringLiteral("Comboplayer"));
-    m_golfers->setMinimumWidth(130);
-    m_golferlist = new golferlist(m_golfers);
-    // The list starts on the default golfer; the opening then selects the golfer passed in.
-    m_golferlist->fill(std::move(data.golfers), globals::get().zs_defplyr, data.player);
+    m_golferlist = statsdata::playerlist(this, top, std::move(data.golfers), data.player);
     connect(m_golferlist, &golferlist::chosen, this, &approach::choosegolfer);
     m_courselist = new QComboBox(this);
     m_courselist->setObjectName(QStringLiteral("Combocourse"));
     m_courselist->setMinimumWidth(280);
     connect(m_courselist, &QComboBox::currentIndexChanged, this, &approach::choosecourse);
-    auto* golferlabel = new QLabel(QStringLiteral("Player"), this);
     auto* courselabel = new QLabel(QStringLiteral("Course"), this);
-    golferlabel->setBuddy(m_golfers);
     courselabel->setBuddy(m_courselist);
-    top->addWidget(golferlabel);
-    top->addWidget(m_golfers);
     top->addSpacing(16);
     top->addWidget(courselabel);
     top->addWidget(m_courselist);

@@ -63,7 +63,6 @@ private:
     int m_hole = 1;
     std::vector<analysis::course> m_courses;
 
-    QComboBox* m_golfers = nullptr;
     golferlist* m_golferlist = nullptr;
     QComboBox* m_courselist = nullptr;
     QTabBar* m_tabs = nullptr;

@@ -1,11 +1,9 @@
 #include "graphmisc.h"
 #include "statsdata.h"
 
-#include "core/globals.h"
 #include "core/workspace.h"
 #include "widgets/paraverage.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -51,13 +49,10 @@ std::optional<graphmisc::start> graphmisc::load(store::tableset& s, const QStrin
 
 graphmisc* graphmisc::open(const QString& player, const QString& name)
 {
-    auto set = statsdata::openset({QStringLiteral("player"), QStringLiteral("scoredet")});
-    if (!set)
+    auto* form = statsdata::build<graphmisc>({QStringLiteral("player"), QStringLiteral("scoredet")}, player, name);
+    if (!form)
         return nullptr;
-    auto data = load(*set, player, name);
-    if (!data)
-        return nullptr;
-    auto* form = new graphmisc(std::move(set), std::move(*data));
+    // No minimise button either.
     if (QMdiSubWindow* sub = workspace::showcentred(form)) {
         sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMinimizeButtonHint);
         sub->setWindowIcon(form->windowIcon());
@@ -73,17 +68,9 @@ graphmisc::graphmisc(std::unique_ptr<store::tableset> set, start data, QWidget* 
     setWindowTitle(caption(data.name.trimmed()));
     setWindowIcon(QIcon(QStringLiteral(":/images/roreve4.png")));
 
-    m_golfers = new QComboBox(this);
-    m_golfers->setObjectName(QStringLiteral("Comboplayer"));
-    m_golfers->setMinimumWidth(130);
-    m_golferlist = new golferlist(m_golfers);
-    m_golferlist->fill(std::move(data.golfers), globals::get().zs_defplyr, data.player);
-    connect(m_golferlist, &golferlist::chosen, this, &graphmisc::choosegolfer);
     auto* top = new QHBoxLayout;
-    auto* golferlabel = new QLabel(QStringLiteral("Player"), this);
-    golferlabel->setBuddy(m_golfers);
-    top->addWidget(golferlabel);
-    top->addWidget(m_golfers);
+    m_golferlist = statsdata::playerlist(this, top, std::move(data.golfers), data.player);
+    connect(m_golferlist, &golferlist::chosen, this, &graphmisc::choosegolfer);
     top->addStretch(1);
 
     m_converts = chartcaption(this, QStringLiteral("Lconverts"));

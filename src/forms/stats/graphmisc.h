@@ -11,7 +11,6 @@
 #include <memory>
 
 class paraverage;
-class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 
@@ -42,7 +41,6 @@ private:
 
     std::unique_ptr<store::tableset> m_set;
     QString m_player;
-    QComboBox* m_golfers = nullptr;
     golferlist* m_golferlist = nullptr;
     paraverage* m_graph = nullptr;
     paraverage* m_graph2 = nullptr;

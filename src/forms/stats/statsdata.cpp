@@ -3,6 +3,10 @@
 #include "core/globals.h"
 #include "store/fields.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+
 namespace statsdata {
 
 namespace pl = fields::player;
@@ -27,6 +31,20 @@ std::optional<QString> fullname(store::tableset& s, const QString& player)
     if (r->isEmpty())
         return QString();
     return r->value(pl::firstname).toString().trimmed() + QLatin1Char(' ') + r->value(pl::lastname).toString().trimmed();
+}
+
+golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed)
+{
+    auto* box = new QComboBox(form);
+    box->setObjectName(QStringLiteral("Comboplayer"));
+    box->setMinimumWidth(130);
+    auto* list = new golferlist(box);
+    list->fill(std::move(golfers), globals::get().zs_defplyr, passed);
+    auto* caption = new QLabel(QStringLiteral("Player"), form);
+    caption->setBuddy(box);
+    row->addWidget(caption);
+    row->addWidget(box);
+    return list;
 }
 
 } // namespace statsdata
