@@ -47,9 +47,14 @@ golfer& heavy()
     return g;
 }
 
+// The opening and the window built from it; null when the opening failed.
 std::unique_ptr<pmaintenance> open()
 {
-    auto f = std::make_unique<pmaintenance>(heavy().recno, QStringLiteral("P"));
+    const QString folder = globals::get().z_data;
+    auto data = pmaint::golferdata::open(std::make_unique<store::tableset>(folder), folder, heavy().recno);
+    if (!data)
+        return nullptr;
+    auto f = std::make_unique<pmaintenance>(std::move(*data), pmaintenance::mode::performance);
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     return f;
 }
@@ -59,7 +64,7 @@ void openingsteady(benchmark::State& st)
 {
     open();
     for (auto _ : st)
-        if (!open()->ready())
+        if (!open())
             st.SkipWithError("opening failed");
 }
 BENCHMARK(openingsteady)->Unit(benchmark::kMillisecond);
@@ -71,7 +76,7 @@ void openingafterpost(benchmark::State& st)
         st.PauseTiming();
         heavy().post();
         st.ResumeTiming();
-        if (!open()->ready())
+        if (!open())
             st.SkipWithError("opening failed");
     }
 }

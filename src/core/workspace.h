@@ -30,7 +30,7 @@ template <class Make> auto open(Make make, bool centred = false, QWidget* opener
 {
     store::opening watch;
     auto* form = make();
-    if (watch.failed()) {
+    if (watch.failed() || !form) {
         delete form;
         return nullptr;
     }

@@ -50,9 +50,9 @@ int sqlitenumber(const QSqlError& e)
     return err_sql;
 }
 
-QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
-
 } // namespace
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 QString freetablename(const QString& path) { return QFileInfo(path).completeBaseName(); }
 
@@ -141,6 +141,7 @@ bool tableset::fail(int number, const QString& message, const QString& statement
 
 bool tableset::failed(const error& e)
 {
+    m_failure = e;
     if (report(e))
         return true;
     // A step that failed inside a transaction fails every commit around it, even when the step's
@@ -305,12 +306,18 @@ std::optional<QVariant> tableset::scalar(const QString& sql, const QVariantList&
     return q.next() ? q.value(0) : QVariant();
 }
 
-row tableset::fetch(const QString& table, qint64 recno, here loc)
+result<row> tableset::fetch(const QString& table, qint64 recno, here loc)
 {
-    if (!store::table(table))
-        return {};
+    if (!store::table(table)) {
+        fail(err_sql, QStringLiteral("Table '%1' does not exist.").arg(table), {}, table, loc);
+        return store::failed;
+    }
     auto r = selectone(QStringLiteral("SELECT * FROM %1 WHERE recno = ?").arg(quoted(table)), {recno}, loc);
-    return r ? *r : row{};
+    if (!r)
+        return store::failed;
+    if (r->isEmpty())
+        return store::absent;
+    return std::move(*r);
 }
 
 QString tableset::orderby(const QString& table, const QString& order)

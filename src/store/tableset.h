@@ -7,6 +7,7 @@
 // "SELECT ... FROM player" never sees a deleted golfer. Writes name main.<table> and go through
 // append(), update(), mark() or exec().
 #include "error.h"
+#include "result.h"
 #include "schema.h"
 
 #include <QHash>
@@ -57,8 +58,8 @@ public:
     // The first row, an empty row when there is none.
     std::optional<row> selectone(const QString& sql, const QVariantList& binds = {}, here loc = here::current());
     std::optional<QVariant> scalar(const QString& sql, const QVariantList& binds = {}, here loc = here::current());
-    // One record by number; empty when it is gone or marked.
-    row fetch(const QString& table, qint64 recno, here loc = here::current());
+    // One record by number: absent when it is gone or marked.
+    result<row> fetch(const QString& table, qint64 recno, here loc = here::current());
 
     // Seek in an index order. key: text compared with the order's key (a shorter text finds the
     // first key that begins with it), or a number for numeric orders. Returns the record number,
@@ -104,6 +105,8 @@ public:
                   here loc = here::current());
 
     QSqlDatabase& db() { return m_db; }
+    // The last failure this set reported, for a caller that tells the user what went wrong.
+    const error& lastfailure() const { return m_failure; }
 
 private:
     bool run(class QSqlQuery& q, const QString& sql, const QVariantList& binds, const QString& table,
@@ -111,7 +114,7 @@ private:
     // Connects the container, reporting a failure as one of stmt (on table) for retry.
     bool connect(const QString& stmt, const QString& table, here loc);
     bool fail(int number, const QString& message, const QString& statement, const QString& table, here loc);
-    bool failed(const error& e);
+    bool failed(const error& e); // keeps e as the last failure and reports it
     bool needopen(const QString& table, bool exclusive, here loc);
     void makeviews();
 
@@ -126,6 +129,7 @@ private:
     bool m_nearest = true;
     int m_depth = 0;
     bool m_failed = false;
+    error m_failure;
 };
 
 // Scope guard: rolls back unless commit() was called.
@@ -151,6 +155,9 @@ private:
     bool m_ok;
     bool m_done = false;
 };
+
+// A name quoted as an SQL identifier; names come from our own schema, never from input.
+QString quoted(const QString& name);
 
 // Name of a free table file's table: the file's base name ("P000012.dbf" -> "P000012").
 QString freetablename(const QString& path);

@@ -80,21 +80,20 @@ void playercourse::clear()
         p->clear();
 }
 
-void playercourse::setup(const std::vector<store::row>& holes, double r, int s)
+void playercourse::setup(const std::vector<store::scoredetrec>& holes, double r, int s)
 {
     clear();
     struct sum {
         int strokes = 0, putts = 0, par = 0, yards = 0;
     } nine[2];
-    for (const store::row& h : holes) {
-        const int n = h.value(QStringLiteral("hole")).toInt();
-        if (n >= 1 && n <= 18)
-            m_holes[n - 1]->setup(h);
-        sum& into = nine[n < 10 ? 0 : 1];
-        into.strokes += h.value(QStringLiteral("strokes")).toInt();
-        into.putts += h.value(QStringLiteral("putts")).toInt();
-        into.par += h.value(QStringLiteral("par")).toInt();
-        into.yards += h.value(QStringLiteral("yards")).toInt();
+    for (const store::scoredetrec& h : holes) {
+        if (h.hole >= 1 && h.hole <= 18)
+            m_holes[h.hole - 1]->setup(h);
+        sum& into = nine[h.hole < 10 ? 0 : 1];
+        into.strokes += h.strokes;
+        into.putts += h.putts;
+        into.par += h.par;
+        into.yards += h.yards;
     }
     front->setsums(nine[0].strokes, nine[0].putts, nine[0].par, nine[0].yards);
     back->setsums(nine[1].strokes, nine[1].putts, nine[1].par, nine[1].yards);

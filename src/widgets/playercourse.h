@@ -25,7 +25,7 @@ public:
     // Fills the card from a round's hole records (scoredet, in hole order): each record in the
     // panel of its hole, the sums of holes 1 to 9 and 10 to 18, and the total par; the rating and
     // slope are the round's.
-    void setup(const std::vector<store::row>& holes, double rating, int slope);
+    void setup(const std::vector<store::scoredetrec>& holes, double rating, int slope);
     // Every hole panel empty, with its normal colours.
     void clear();
 

@@ -58,17 +58,16 @@ void playerhole::paint(QLineEdit* box, const QColor& c)
     box->setPalette(p);
 }
 
-void playerhole::setup(const store::row& r)
+void playerhole::setup(const store::scoredetrec& r)
 {
-    auto whole = [&r](const char* f) { return r.value(QLatin1String(f)).toLongLong(); };
-    holenum->setText(QString::number(whole("hole")));
-    score->setText(QString::number(whole("strokes")));
-    putts->setText(QString::number(whole("putts")));
-    par->setText(QString::number(whole("par")));
-    yards->setText(QString::number(whole("yards")));
-    cap->setText(QString::number(whole("handicap")));
-    paint(score, scorecolour(int(whole("strokes")), int(whole("par"))));
-    paint(putts, puttscolour(int(whole("putts"))));
+    holenum->setText(QString::number(r.hole));
+    score->setText(QString::number(r.strokes));
+    putts->setText(QString::number(r.putts));
+    par->setText(QString::number(r.par));
+    yards->setText(QString::number(r.yards));
+    cap->setText(QString::number(r.handicap));
+    paint(score, scorecolour(r.strokes, r.par));
+    paint(putts, puttscolour(r.putts));
 }
 
 void playerhole::setsums(int strokes, int n, int p, int y)

@@ -2,7 +2,7 @@
 // playerhole: one hole of a posted round, a bordered panel of the hole number over five read-only
 // boxes: score, putts, par, yards and cap (the stroke index). Without a border and with the
 // stroke index hidden it shows the sums of a nine or of the round.
-#include "store/tableset.h"
+#include "store/rows.h"
 
 #include <QColor>
 #include <QFrame>
@@ -29,7 +29,7 @@ public:
     static QColor puttscolour(int putts);            // under 2 good, 2 average, more poor
 
     // Shows a scoredet record: hole, strokes, putts, par, yards and the stroke index, coloured.
-    void setup(const store::row& r);
+    void setup(const store::scoredetrec& r);
     // Shows sums (no colours).
     void setsums(int strokes, int putts, int par, int yards);
     // Empty boxes with their normal background.

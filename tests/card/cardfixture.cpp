@@ -75,7 +75,7 @@ card::cardpost fours(store::tableset& s, const cardround& round, const QDate& da
     p.score = 72;
     p.useesc = true;
     p.esc = QStringLiteral("double bogey");
-    if (auto t = card::loadtee(s, round, 1))
+    if (auto t = card::loadtee(s, round, false))
         p.tee = *t;
     for (int n = 0; n < 18; ++n) {
         holevalues h;

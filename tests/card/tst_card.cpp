@@ -193,11 +193,15 @@ void tst_card::cleanup()
 
 entercard* tst_card::open(golf& g, int sides, int gross, const QString& esc)
 {
-    globals::get().common = g.set.get();
     globals::get().z_data = g.db.folder();
-    const QDate date = g.set->fetch("scorehdr", g.round.header).value("date").toDate();
-    m_card = new entercard(g.round, sides, date, gross, esc, 20.0);
-    m_card->show();
+    cardopening o;
+    o.round = g.round;
+    o.sides = store::sides(sides);
+    o.date = g.set->fetch("scorehdr", g.round.header)->value("date").toDate();
+    o.gross = gross;
+    o.esc = esc;
+    o.hibefore = 20.0;
+    m_card = entercard::open(*g.set, o);
     return m_card;
 }
 
@@ -326,7 +330,7 @@ void tst_card::wholeround()
 
     // Equitable stroke control: the 8 on the par-4 ninth counts 6. The fifth round's
     // differential, 80 - 70.0 = 10.0, is the lowest: 10.0 x 0.96.
-    const store::row hdr = s.fetch("scorehdr", g.round.header);
+    const store::row hdr = *s.fetch("scorehdr", g.round.header);
     QCOMPARE(hdr.value("ags").toInt(), 80);
     QCOMPARE(hdr.value("score").toInt(), 82);
     QCOMPARE(hdr.value("isstrokes").toInt(), 1);
@@ -374,7 +378,7 @@ void tst_card::mismatch()
     QCOMPARE(q.text, QString("Total recorded strokes, 72, does not match\r\nthe round score of 85.\r\n\r\n"
                              "Force the round score to 72?"));
     store::tableset& s = *g.set;
-    const store::row hdr = s.fetch("scorehdr", g.round.header);
+    const store::row hdr = *s.fetch("scorehdr", g.round.header);
     if (answer(reply) == answer::yes) {
         QCOMPARE(m_boxes->titles(), QStringList({"Strokes - Score Miss Match", ""}));
         QCOMPARE(hdr.value("score").toInt(), 72);
@@ -419,8 +423,8 @@ void tst_card::limits()
     for (int n = 1; n <= 18; ++n)
         strokes(c, {{n, n == 1 ? 8 : n == 3 ? 9 : 4}});
     QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
-    QTEST(g.set->fetch("scorehdr", g.round.header).value("ags").toInt(), "ags");
-    QCOMPARE(g.set->fetch("scorehdr", g.round.header).value("score").toInt(), 81);
+    QTEST(g.set->fetch("scorehdr", g.round.header)->value("ags").toInt(), "ags");
+    QCOMPARE(g.set->fetch("scorehdr", g.round.header)->value("score").toInt(), 81);
     QCOMPARE(named<QLabel>(c, "limit")->isVisible(), useesc == 1);
 }
 
@@ -465,7 +469,7 @@ void tst_card::nines()
     QCOMPARE(stat.value("hlsplayed").toInt(), 9);
     QCOMPARE(stat.value("giravail").toInt(), 9);
     QCOMPARE(named<QLineEdit>(c, "puttsavg")->text(), QString("0.4")); // 4 putts over 9 holes
-    QCOMPARE(s.fetch("scorehdr", g.round.header).value("ags").toInt(), 38); // 8 on a par 4 counts 6
+    QCOMPARE(s.fetch("scorehdr", g.round.header)->value("ags").toInt(), 38); // 8 on a par 4 counts 6
 }
 
 // A tee whose holes were never entered has par 0 everywhere: "double bogey" has no par to cap
@@ -544,8 +548,8 @@ void tst_card::nostrokes()
     QCOMPARE(count(s, "SELECT count(*) FROM scoredet") + count(s, "SELECT count(*) FROM scorestat") +
                  count(s, "SELECT count(*) FROM plrcourse"),
              0);
-    QCOMPARE(s.fetch("scorehdr", g.round.header).value("isstrokes").toInt(), 0);
-    QCOMPARE(s.fetch("scorehdr", g.round.header).value("score").toInt(), 85);
+    QCOMPARE(s.fetch("scorehdr", g.round.header)->value("isstrokes").toInt(), 0);
+    QCOMPARE(s.fetch("scorehdr", g.round.header)->value("score").toInt(), 85);
     QVERIFY(!c->posted());
     // The logic refuses it as well.
     card::cardpost p;
@@ -576,9 +580,8 @@ void tst_card::exit()
     area.resize(800, 600);
     area.show();
     workspace::setarea(&area);
-    globals::get().common = g.set.get();
-    m_card = new entercard(g.round, 0, QDate(2026, 6, 14), 72, "double bogey", 20.0);
-    QMdiSubWindow* sub = workspace::show(m_card);
+    open(g, 0, 72);
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_card->parentWidget());
     QVERIFY(sub);
     QPointer<QMdiSubWindow> window(sub);
     const auto leave = [&] {
@@ -607,7 +610,7 @@ void tst_card::exit()
             QCOMPARE(b.title, QString("Unposted Data"));
             QCOMPARE(b.text, QString("Strokes have not been posted. Exit anyway?"));
         }
-        QCOMPARE(g.set->fetch("scorehdr", g.round.header).value("isstrokes").toInt(), 0);
+        QCOMPARE(g.set->fetch("scorehdr", g.round.header)->value("isstrokes").toInt(), 0);
     }
     QVERIFY(!m_card);
     QVERIFY(!window || !window->isVisible());
@@ -623,7 +626,7 @@ void tst_card::failedposting()
     for (int n = 1; n <= 18; ++n)
         strokes(c, {{n, 4}});
     store::tableset& s = *g.set;
-    const QVariant diff = s.fetch("scorehdr", g.round.header).value("diff");
+    const QVariant diff = s.fetch("scorehdr", g.round.header)->value("diff");
     // The last record of the posting cannot be written.
     QVERIFY(s.exec("CREATE TEMP TRIGGER nostat BEFORE INSERT ON main.scorestat BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
     m_boxes->answer(answer::ok);
@@ -635,7 +638,7 @@ void tst_card::failedposting()
     QCOMPARE(count(s, "SELECT count(*) FROM scoredet") + count(s, "SELECT count(*) FROM scorestat") +
                  count(s, "SELECT count(*) FROM plrcourse"),
              0);
-    const store::row hdr = s.fetch("scorehdr", g.round.header);
+    const store::row hdr = *s.fetch("scorehdr", g.round.header);
     QCOMPARE(hdr.value("isstrokes").toInt(), 0);
     QCOMPARE(hdr.value("ags").toInt(), 72);
     QCOMPARE(hdr.value("diff"), diff); // the index computation was undone too
@@ -737,8 +740,7 @@ void tst_card::fromwizard()
     g.set = std::make_unique<store::tableset>(g.db.folder()); // the wizard opens its tables itself
     globals::get().common = g.set.get();
     globals::get().z_data = g.db.folder();
-    QPointer<postscore> wizard = new postscore(QStringLiteral("000001"));
-    wizard->show();
+    QPointer<postscore> wizard = postscore::open(QStringLiteral("000001"));
     const auto click = [&](const char* name) { QTest::mouseClick(named<QPushButton>(wizard, name), Qt::LeftButton); };
     named<QRadioButton>(wizard, "posttype1")->click();
     click("next1");

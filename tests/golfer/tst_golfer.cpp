@@ -159,15 +159,21 @@ QString settingsfile()
 
 } // namespace
 
+using mode = pmaintenance::mode;
+
 class tst_golfer : public QObject {
     Q_OBJECT
     std::unique_ptr<seeded> m_db;
     std::unique_ptr<fixture::scripted> m_boxes;
     std::unique_ptr<fixture::errors> m_errors;
 
-    std::unique_ptr<pmaintenance> form(qint64 recno, const char* mode)
+    // The form of the golfer at recno, opened as the golfer lookup opens it but kept by the test.
+    std::unique_ptr<pmaintenance> form(qint64 recno, pmaintenance::mode m)
     {
-        auto f = std::make_unique<pmaintenance>(recno, QString::fromLatin1(mode));
+        auto data = pmaint::golferdata::open(std::make_unique<tableset>(m_db->db.folder()), m_db->db.folder(), recno);
+        if (!data)
+            qFatal("the golfer form's opening failed");
+        auto f = std::make_unique<pmaintenance>(std::move(*data), m);
         f->setAttribute(Qt::WA_DeleteOnClose, false);
         return f;
     }
@@ -238,19 +244,18 @@ void tst_golfer::coursehandicap()
     QCOMPARE(pmaint::coursehandicap(index, slope, holes), expected);
 }
 
-// Opening in mode "P" writes what every opening writes: the index, every round's course handicap
+// Opening for the performance writes what every opening writes: the index, every round's course handicap
 // and net score (the nine halved), the marks; rounds of other golfers and deleted rounds stay.
 void tst_golfer::opening()
 {
-    auto f = form(m_db->ann, "P");
-    QVERIFY(f->ready());
+    auto f = form(m_db->ann, mode::performance);
     QCOMPARE(f->handicap(), 11.7);
     QCOMPARE(f->windowTitle(), QStringLiteral("Ann Archer"));
     QCOMPARE(child<QLabel>(f.get(), "heading")->text(), QStringLiteral("Current Handicap 11.7"));
     QCOMPARE(child<QTabWidget>(f.get(), "pages")->currentIndex(), int(pmaintenance::performancepage));
 
     tableset s(m_db->db.folder());
-    QCOMPARE(s.fetch("player", m_db->ann).value("handicap").toDouble(), 11.7);
+    QCOMPARE(s.fetch("player", m_db->ann)->value("handicap").toDouble(), 11.7);
     const auto rows = s.select("SELECT round, chcap, net, ags, pick FROM scorehdr WHERE player = '000001' ORDER BY round");
     QVERIFY(rows && rows->size() == 7);
     for (size_t i = 0; i < rows->size(); ++i) {
@@ -262,7 +267,7 @@ void tst_golfer::opening()
     }
     const row gone = s.selectone("SELECT chcap, net FROM main.scorehdr WHERE recno = ?", {m_db->deleted}).value();
     QCOMPARE(gone.value("chcap").toInt(), 99);
-    QCOMPARE(s.fetch("scorehdr", m_db->other).value("chcap").toInt(), 99);
+    QCOMPARE(s.fetch("scorehdr", m_db->other)->value("chcap").toInt(), 99);
 
     // The round copy: every field of the golfer's live rounds, newest first.
     const QString copy = m_db->db.path("P000001.dbf");
@@ -280,14 +285,14 @@ void tst_golfer::opening()
     // A later opening from another index gives every round the new course handicap.
     f.reset();
     QVERIFY(s.exec("UPDATE main.scorehdr SET ags = ags + 10 WHERE player = '000001' AND round = 1"));
-    f = form(m_db->ann, "P");
+    f = form(m_db->ann, mode::performance);
     QCOMPARE(f->handicap(), 15.8); // 16.5 x 0.96: round 3's differential is now the lowest
     QCOMPARE(s.selectone("SELECT chcap FROM scorehdr WHERE player = '000001' AND round = 1")->value("chcap").toInt(), 18);
 }
 
 void tst_golfer::performance()
 {
-    auto f = form(m_db->ann, "P");
+    auto f = form(m_db->ann, mode::performance);
     QWidget* p = page(*f, pmaintenance::performancepage);
     // Six 18-hole rounds: scores 537, adjusted 530, nets 451, course handicaps 79, indexes 89.5,
     // fees 165.
@@ -316,7 +321,7 @@ void tst_golfer::performance()
     QCOMPARE(rows, QStringList({"Alpha Links=3", "Zephyr Hills=2", "Bravo Park=1", "Mystery Muni=1"}));
 
     // A golfer without rounds: nothing divides by zero.
-    auto b = form(m_db->bob, "P");
+    auto b = form(m_db->bob, mode::performance);
     QWidget* q = page(*b, pmaintenance::performancepage);
     for (const char* n : {"gross", "adjusted", "net", "coursehcp", "hcp"})
         QCOMPARE(boxtext(q, n), QStringLiteral("0.0"));
@@ -347,7 +352,7 @@ void tst_golfer::performancedates()
     tableset s(m_db->db.folder());
     s.open("player");
     QVERIFY(s.update("player", m_db->ann, {{"lastplayed", date}, {"firstplayed", date}, {"wagerwon", 25.5}}));
-    auto f = form(m_db->ann, "P");
+    auto f = form(m_db->ann, mode::performance);
     QWidget* p = page(*f, pmaintenance::performancepage);
     QCOMPARE(boxtext(p, "lastplayed"), text);
     QCOMPARE(boxtext(p, "firstplayed"), text);
@@ -358,7 +363,7 @@ void tst_golfer::performancedates()
 
 void tst_golfer::spreadlist()
 {
-    auto f = form(m_db->ann, "P");
+    auto f = form(m_db->ann, mode::performance);
     f->showpage(pmaintenance::spreadpage);
     auto* view = child<QTableView>(page(*f, pmaintenance::spreadpage), "spread");
     QAbstractItemModel* m = view->model();
@@ -404,9 +409,9 @@ void tst_golfer::chartinputs()
         fixture::put(s, "scorestat", {{"player", id}, {"round", 2}, {"gir", 6}, {"giravail", 9}, {"fwyhit", 5},
                                       {"fwyhithole", 7}, {"misshit", 1}});
     }
-    pmaint::golferdata d(m_db->db.folder(), m_db->db.folder());
-    QVERIFY(d.open(m_db->cal));
-    const auto in = d.chart();
+    auto d = pmaint::golferdata::open(std::make_unique<tableset>(m_db->db.folder()), m_db->db.folder(), m_db->cal);
+    QVERIFY(d.found());
+    const auto in = (*d)->chart();
     QVERIFY(in);
     const pmaint::chartinputs expected{3.5, 6, 0, 2, 4, 18, 10, 8, 5, 5, 3.33, 0, 1.5, 0.5};
     for (size_t i = 0; i < expected.size(); ++i)
@@ -488,7 +493,7 @@ void tst_golfer::chartwidget()
 
 void tst_golfer::rounddetail()
 {
-    auto f = form(m_db->ann, "P");
+    auto f = form(m_db->ann, mode::performance);
     f->show();
     f->showpage(pmaintenance::detailpage);
     QWidget* p = page(*f, pmaintenance::detailpage);
@@ -562,7 +567,7 @@ void tst_golfer::rounddetail()
 // The four buttons at the newest and oldest rounds.
 void tst_golfer::navigation()
 {
-    auto f = form(m_db->ann, "P");
+    auto f = form(m_db->ann, mode::performance);
     QWidget* p = page(*f, pmaintenance::detailpage);
     QCOMPARE(enabledbuttons(*f), QStringLiteral("0000"));
     f->showpage(pmaintenance::detailpage);
@@ -597,7 +602,7 @@ void tst_golfer::navigation()
 
 void tst_golfer::norounds()
 {
-    auto f = form(m_db->bob, "P");
+    auto f = form(m_db->bob, mode::performance);
     f->show();
     f->showpage(pmaintenance::detailpage);
     QWidget* p = page(*f, pmaintenance::detailpage);
@@ -633,7 +638,7 @@ void tst_golfer::editstorage()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QVariant, stored);
-    auto f = form(m_db->ann, "E");
+    auto f = form(m_db->ann, mode::edit);
     QCOMPARE(child<QTabWidget>(f.get(), "pages")->currentIndex(), int(pmaintenance::editpage));
     auto* box = child<QLineEdit>(page(*f, pmaintenance::editpage), qPrintable(field));
     QVERIFY(box);
@@ -642,7 +647,7 @@ void tst_golfer::editstorage()
     QCOMPARE(box->text(), shown);
     QTest::keyClick(box, Qt::Key_Return); // leaving the box stores it
     tableset s(m_db->db.folder());
-    const QVariant v = s.fetch("player", m_db->ann).value(field);
+    const QVariant v = s.fetch("player", m_db->ann)->value(field);
     if (stored.typeId() == QMetaType::Double)
         QCOMPARE(v.toDouble(), stored.toDouble());
     else
@@ -652,7 +657,7 @@ void tst_golfer::editstorage()
 // What is typed into the box that has the focus when the form closes is stored too.
 void tst_golfer::editclosing()
 {
-    auto f = form(m_db->ann, "E");
+    auto f = form(m_db->ann, mode::edit);
     f->show();
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
@@ -662,12 +667,12 @@ void tst_golfer::editclosing()
     QTest::keyClicks(city, "zion");
     f.reset();
     tableset s(m_db->db.folder());
-    QCOMPARE(s.fetch("player", m_db->ann).value("city").toString(), QStringLiteral("Zion"));
+    QCOMPARE(s.fetch("player", m_db->ann)->value("city").toString(), QStringLiteral("Zion"));
 }
 
 void tst_golfer::editchoices()
 {
-    auto f = form(m_db->ann, "N");
+    auto f = form(m_db->ann, mode::added);
     f->show();
     QWidget* p = page(*f, pmaintenance::editpage);
     QCOMPARE(f->focusWidget(), child<QLineEdit>(p, "firstname"));
@@ -697,7 +702,7 @@ void tst_golfer::editchoices()
     QTest::keyClick(home, Qt::Key_Down);
 
     tableset s(m_db->db.folder());
-    const row g = s.fetch("player", m_db->ann);
+    const row g = *s.fetch("player", m_db->ann);
     QCOMPARE(g.value("gender").toInt(), 1);
     QCOMPARE(g.value("useesc").toInt(), 0);
     QCOMPARE(g.value("tee").toString().trimmed(), QStringLiteral("RED"));
@@ -712,7 +717,7 @@ void tst_golfer::editchoices()
 
 void tst_golfer::defaultgolfer()
 {
-    auto ann = form(m_db->ann, "E");
+    auto ann = form(m_db->ann, mode::edit);
     ann->show();
     auto* check = child<QCheckBox>(page(*ann, pmaintenance::editpage), "defplyr");
     QVERIFY(!check->isChecked());
@@ -721,11 +726,11 @@ void tst_golfer::defaultgolfer()
     QVERIFY(settingsfile().contains(QStringLiteral("zs_defplyr text 000001")));
 
     // Another golfer's form shows it clear; checking there moves the default.
-    auto bob = form(m_db->bob, "E");
+    auto bob = form(m_db->bob, mode::edit);
     bob->show();
     auto* other = child<QCheckBox>(page(*bob, pmaintenance::editpage), "defplyr");
     QVERIFY(!other->isChecked());
-    QVERIFY(child<QCheckBox>(page(*form(m_db->ann, "P"), pmaintenance::editpage), "defplyr")->isChecked());
+    QVERIFY(child<QCheckBox>(page(*form(m_db->ann, mode::performance), pmaintenance::editpage), "defplyr")->isChecked());
     QTest::mouseClick(other, Qt::LeftButton);
     QCOMPARE(globals::get().zs_defplyr, QStringLiteral("000002"));
     QTest::mouseClick(other, Qt::LeftButton);
@@ -736,30 +741,29 @@ void tst_golfer::defaultgolfer()
 // "Cancel" of a golfer just added removes the golfer, and with it the default it was made.
 void tst_golfer::cancelnew()
 {
-    QVERIFY(child<QPushButton>(form(m_db->cal, "E").get(), "cancel")->isHidden());
-    auto f = form(m_db->cal, "N");
+    QVERIFY(child<QPushButton>(form(m_db->cal, mode::edit).get(), "cancel")->isHidden());
+    auto f = form(m_db->cal, mode::added);
     f->show();
     QTest::mouseClick(child<QCheckBox>(page(*f, pmaintenance::editpage), "defplyr"), Qt::LeftButton);
     QCOMPARE(globals::get().zs_defplyr, QStringLiteral("000003"));
     click(f.get(), "cancel");
     QVERIFY(!f->isVisible());
     tableset s(m_db->db.folder());
-    QVERIFY(s.fetch("player", m_db->cal).isEmpty());
+    QVERIFY(s.fetch("player", m_db->cal)->isEmpty());
     QCOMPARE(globals::get().zs_defplyr, QString());
     QVERIFY(!settingsfile().contains(QStringLiteral("000003")));
 
     // A golfer gone before the form opens: a message, no form.
     m_boxes->answer(messages::answer::ok);
-    QVERIFY(!pmaintenance::open(m_db->cal, QStringLiteral("E")));
+    QVERIFY(!pmaintenance::open(m_db->cal, mode::edit));
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Golfer")});
 }
 
 // Two forms of one golfer: each reads the copy it made.
 void tst_golfer::secondform()
 {
-    auto one = form(m_db->ann, "P");
-    auto two = form(m_db->ann, "P");
-    QVERIFY(two->ready());
+    auto one = form(m_db->ann, mode::performance);
+    auto two = form(m_db->ann, mode::performance);
     one->showpage(pmaintenance::detailpage);
     QCOMPARE(boxtext(page(*one, pmaintenance::detailpage), "round"), QStringLiteral("7"));
     two.reset();

@@ -67,7 +67,7 @@ char* toString(const stamp& st) // found by QCOMPARE
 
 stamp stampof(tableset& s, qint64 recno)
 {
-    const store::row r = s.fetch(QStringLiteral("scorehdr"), recno);
+    const store::row r = *s.fetch(QStringLiteral("scorehdr"), recno);
     return {r.value("diff").toDouble(), r.value("pick").toString()};
 }
 

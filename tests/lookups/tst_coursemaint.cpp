@@ -163,7 +163,7 @@ void tst_coursemaint::fields()
     QCOMPARE(box->text(), shown);
     // Stored as soon as the box is left.
     QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(m_data.set->fetch("courseinfo", rec).value(field), stored);
+    QCOMPARE(m_data.set->fetch("courseinfo", rec)->value(field), stored);
 }
 
 void tst_coursemaint::configurations()

@@ -255,7 +255,7 @@ void tst_lookups::addgolfer()
     // The golfer form opens on the new golfer, as a new one.
     auto* golferform = opened<pmaintenance>();
     QVERIFY(golferform);
-    QCOMPARE(golferform->mode(), QStringLiteral("N"));
+    QVERIFY(golferform->openedas() == pmaintenance::mode::added);
     delete golferform;
     QCOMPARE(r.value("gender").toInt(), 1);
     QCOMPARE(r.value("startphi").toDouble(), 20.0);
@@ -422,16 +422,16 @@ void tst_lookups::postscore()
 void tst_lookups::golferform_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("mode");
-    QTest::newRow("Edit Golfer") << "edit" << "E";
-    QTest::newRow("letter E") << "E" << "E";
-    QTest::newRow("View Performance") << "performance" << "P";
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Edit Golfer") << "edit" << int(pmaintenance::mode::edit);
+    QTest::newRow("letter E") << "E" << int(pmaintenance::mode::edit);
+    QTest::newRow("View Performance") << "performance" << int(pmaintenance::mode::performance);
 }
 
 void tst_lookups::golferform()
 {
     QFETCH(QString, how);
-    QFETCH(QString, mode);
+    QFETCH(int, mode);
     golfers();
     fixture::scripted boxes;
     auto* form = new playerlookup;
@@ -443,7 +443,7 @@ void tst_lookups::golferform()
         click(form, qPrintable(how));
     auto* golfer = opened<pmaintenance>();
     QVERIFY(golfer);
-    QCOMPARE(golfer->mode(), mode);
+    QCOMPARE(int(golfer->openedas()), mode);
     QCOMPARE(golfer->windowTitle(), QStringLiteral("Bob Small"));
 }
 

@@ -193,8 +193,7 @@ void tst_posting::cleanup()
 
 void tst_posting::open(const QString& player)
 {
-    m_wizard = new postscore(player);
-    m_wizard->show();
+    m_wizard = postscore::open(player);
 }
 
 void tst_posting::pick(const char* box, const QString& text)
@@ -700,7 +699,7 @@ void tst_posting::holebyhole()
         if (auto* c = qobject_cast<entercard*>(w))
             card = c;
     QVERIFY(card);
-    QCOMPARE(card->sides(), 0);
+    QVERIFY(card->sides() == store::sides::all);
     QCOMPARE(card->date(), QDate::currentDate());
     QCOMPARE(card->score(), 90);
     QCOMPARE(card->esc(), QStringLiteral("7")); // 17.3 on GOLD's slope 125: 19
@@ -819,7 +818,7 @@ void tst_posting::headerwriter()
     const posting::posted done = posting::postheader(*m_set, r);
     QVERIFY(done.ok);
     QCOMPARE(done.round, 1);
-    QCOMPARE(m_set->fetch("scorehdr", done.header).value("notes").toString(), QString(""));
+    QCOMPARE(m_set->fetch("scorehdr", done.header)->value("notes").toString(), QString(""));
 
     const QStringList before = snapshot(*m_set);
     r.player = "000077";

@@ -385,7 +385,7 @@ void tst_statsforms::puttinggolferchoice()
 // analysis; "Hole Analysis" opens the hole analysis either way.
 void tst_statsforms::golferformbuttons()
 {
-    auto* form = pmaintenance::open(1, QStringLiteral("P"));
+    auto* form = pmaintenance::open(1, pmaintenance::mode::performance);
     QVERIFY(form);
     auto rightclick = [&](const char* name) {
         auto* b = child<QPushButton>(form, name);

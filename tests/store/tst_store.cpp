@@ -2,6 +2,7 @@
 #include "store/decimal.h"
 #include "store/fields.h"
 #include "store/records.h"
+#include "store/rows.h"
 
 #include <QProcess>
 #include <QSqlQuery>
@@ -77,6 +78,8 @@ private slots:
     void fieldwidths_data();
     void fieldwidths();
     void marksandpack();
+    void fetchoutcomes();
+    void typedrows();
     void exclusiveopen();
     void refusedupgradekeepsshared();
     void otherprogramlock();
@@ -216,7 +219,7 @@ void tst_store::seek()
     const QVariant k = key.isEmpty() ? QVariant(12.5) : QVariant(key);
     const qint64 rec = s.seek(table, order, k, &hit);
     QCOMPARE(hit, found);
-    QCOMPARE(rec > 0 ? s.fetch(table, rec).value("course").toString() : QString(), at);
+    QCOMPARE(rec > 0 ? s.fetch(table, rec)->value("course").toString() : QString(), at);
 }
 
 // The key helpers pad (or cut) to the stored widths, so the keys compare as stored.
@@ -284,7 +287,7 @@ void tst_store::marksandpack()
     QVERIFY(c > 0); // an empty text is stored as text, not refused as NULL
     QVERIFY(s.mark("player", b));
     QCOMPARE(s.scalar("SELECT count(*) FROM player")->toInt(), 2);
-    QVERIFY(s.fetch("player", b).isEmpty());
+    QVERIFY(s.fetch("player", b).isabsent());
     bool found = true;
     QCOMPARE(s.seek("player", "player", "000002", &found), c); // nearest goes past the marked one
     QVERIFY(!found);
@@ -297,10 +300,83 @@ void tst_store::marksandpack()
     QVERIFY(s.open("player", tableset::exclusive));
     QVERIFY(s.pack("player"));
     QCOMPARE(s.scalar("SELECT count(*) FROM main.player")->toInt(), 2);
-    QCOMPARE(s.fetch("player", c).value("firstname").toString(), QString("Cy")); // numbers stable
-    QCOMPARE(s.fetch("player", a).value("firstname").toString(), QString("Ann"));
+    QCOMPARE(s.fetch("player", c)->value("firstname").toString(), QString("Cy")); // numbers stable
+    QCOMPARE(s.fetch("player", a)->value("firstname").toString(), QString("Ann"));
     for (const auto& o : store::table(u"player")->orders)
         QVERIFY(s.hasorder("player", o.name));
+}
+
+// A fetch tells a record that is gone from a store that failed; only the failure is reported.
+void tst_store::fetchoutcomes()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    const qint64 kept = fixture::put(s, "player", {{"player", "000001"}, {"firstname", "Ann"}});
+    const qint64 gone = fixture::put(s, "player", {{"player", "000002"}});
+    QVERIFY(s.open("player"));
+    QVERIFY(s.mark("player", gone));
+    fixture::errors errs;
+
+    const auto found = s.fetch("player", kept);
+    QVERIFY(found.found());
+    QCOMPARE(found->value("firstname").toString(), QString("Ann"));
+    const auto marked = s.fetch("player", gone);
+    QVERIFY(marked.isabsent());
+    QVERIFY(!marked.isfailed());
+    QVERIFY(marked->isEmpty());
+    QVERIFY(s.fetch("player", 999).isabsent());
+    QVERIFY(errs.seen.empty());
+
+    QTemporaryDir nodata;
+    tableset none(nodata.path() + "/");
+    errs.seen.clear();
+    const auto failed = none.fetch("player", kept);
+    QVERIFY(failed.isfailed());
+    QVERIFY(!failed.isabsent());
+    QCOMPARE(int(errs.seen.size()), 1);
+    QCOMPARE(none.lastfailure().number, int(store::err_nofile));
+}
+
+// A record's codes are stored as the tables hold them and read back as named values.
+void tst_store::typedrows()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    QVERIFY(s.open("scorehdr"));
+    store::scorehdrrec h;
+    h.round = 7;
+    h.player = "000001";
+    h.counted = false;
+    h.sides = store::sides::back;
+    h.holes = store::holes(h.sides);
+    h.date = QDate(2024, 5, 1);
+    h.rating = 35.25; // rounded to its one decimal on the way in
+    h.wager = true;
+    const qint64 rec = store::append(s, h);
+    QVERIFY(rec > 0);
+    const row stored = *s.fetch("scorehdr", rec);
+    QCOMPARE(stored.value("posttype").toString(), QString("0"));
+    QCOMPARE(stored.value("sides").toInt(), 2);
+    QCOMPARE(stored.value("holes").toInt(), 9);
+    QCOMPARE(stored.value("date").toString(), QString("2024-05-01"));
+    QCOMPARE(stored.value("course").toString(), QString(6, ' ')); // padded even when blank
+
+    const auto back = store::fetchas<store::scorehdrrec>(s, rec);
+    QVERIFY(back.found());
+    QCOMPARE(back->recno, rec);
+    QVERIFY(!back->counted);
+    QCOMPARE(back->sides, store::sides::back);
+    QCOMPARE(back->date, QDate(2024, 5, 1));
+    QCOMPARE(back->rating, 35.3);
+    QVERIFY(back->wager);
+
+    // A record some other writer left without a posting type does not count.
+    QVERIFY(s.exec("UPDATE main.scorehdr SET posttype = ' ', sides = 5, date = NULL WHERE recno = ?", {rec}));
+    const auto odd = store::fetchas<store::scorehdrrec>(s, rec);
+    QVERIFY(!odd->counted);
+    QCOMPARE(odd->sides, store::sides::all);
+    QVERIFY(!odd->date.isValid());
+    QVERIFY(store::fetchas<store::scorehdrrec>(s, rec + 1).isabsent());
 }
 
 void tst_store::exclusiveopen()
@@ -392,7 +468,7 @@ void tst_store::newidinuse()
     auto first = store::makenew(s, store::idkind::player);
     QCOMPARE(first.result, store::newid::added);
     QCOMPARE(first.id, QString("000001"));
-    const row p = s.fetch("player", first.recno);
+    const row p = *s.fetch("player", first.recno);
     QCOMPARE(p.value("gender").toInt(), 1);
     QCOMPARE(p.value("startphi").toDouble(), 20.0);
     QCOMPARE(p.value("useesc").toInt(), 1);
@@ -405,7 +481,7 @@ void tst_store::newidinuse()
     s.open("courseinfo");
     auto course = store::makenew(s, store::idkind::course);
     QCOMPARE(course.id, QString("000001"));
-    QCOMPARE(s.fetch("courseinfo", course.recno).value("config").toInt(), 1);
+    QCOMPARE(s.fetch("courseinfo", course.recno)->value("config").toInt(), 1);
 }
 
 void tst_store::cascades()

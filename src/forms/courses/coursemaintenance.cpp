@@ -67,7 +67,7 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     m_set.open(QStringLiteral("course"));
     m_set.open(QStringLiteral("coursecfig"));
     m_set.open(QStringLiteral("courseinfo"));
-    m_course = m_set.fetch(QStringLiteral("courseinfo"), recno);
+    m_course = *m_set.fetch(QStringLiteral("courseinfo"), recno);
     m_viewonly = m_course.value(QStringLiteral("plbase")).toString().trimmed() == QLatin1String("PL") &&
                  !globals::get().mz_special;
 
@@ -138,7 +138,7 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
         const qint64 rec = r.value(QStringLiteral("recno")).toLongLong();
         if (!m_set.update(QStringLiteral("tees"), rec, {{field, v}}))
             return std::nullopt;
-        return m_set.fetch(QStringLiteral("tees"), rec).value(field);
+        return m_set.fetch(QStringLiteral("tees"), rec)->value(field);
     });
     m_tees = new QTableView(this);
     m_tees->setObjectName(QStringLiteral("teegrid"));
@@ -251,7 +251,7 @@ void coursemaintenance::storefield(const QString& field)
     if (m_course.value(field) == v)
         return;
     if (m_set.update(QStringLiteral("courseinfo"), m_recno, {{field, v}}))
-        m_course.insert(field, m_set.fetch(QStringLiteral("courseinfo"), m_recno).value(field));
+        m_course.insert(field, m_set.fetch(QStringLiteral("courseinfo"), m_recno)->value(field));
 }
 
 void coursemaintenance::storeall()

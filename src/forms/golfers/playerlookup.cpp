@@ -59,7 +59,7 @@ playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"
     g->addWidget(button(QStringLiteral("&Top"), QStringLiteral("top"), [this] { top(); }), 0, 4);
     g->addWidget(button(QStringLiteral("View Performance"), QStringLiteral("performance"), [this] {
                      if (current() > 0)
-                         openpmaintenance(current(), QStringLiteral("P"));
+                         openpmaintenance(current(), pmaintenance::mode::performance);
                  }), 1, 0);
     g->addWidget(button(QStringLiteral("View Trend Analysis"), QStringLiteral("trends"), [this] {
                      if (current() > 0)
@@ -109,13 +109,13 @@ void playerlookup::ordered() { lookup::renumbersortrec(m_set, order()); }
 void playerlookup::addgolfer()
 {
     addnew(store::idkind::player, QStringLiteral("player Id already in use"),
-           [this](qint64 recno) { openpmaintenance(recno, QStringLiteral("N")); });
+           [this](qint64 recno) { openpmaintenance(recno, pmaintenance::mode::added); });
 }
 
 void playerlookup::editgolfer()
 {
     if (current() > 0)
-        openpmaintenance(current(), QStringLiteral("E"));
+        openpmaintenance(current(), pmaintenance::mode::edit);
 }
 
 void playerlookup::deletegolfer()
@@ -138,11 +138,11 @@ void playerlookup::deletegolfer()
     }
 }
 
-void playerlookup::openpmaintenance(qint64 recno, const QString& mode) { pmaintenance::open(recno, mode, this); }
+void playerlookup::openpmaintenance(qint64 recno, pmaintenance::mode m) { pmaintenance::open(recno, m, this); }
 void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
 
-void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name); }
-void playerlookup::openapproach(const QString& player, const QString& name) { approach::open(player, name); }
+void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name, this); }
+void playerlookup::openapproach(const QString& player, const QString& name) { approach::open(player, name, this); }
 
 // Not built yet: the trends window, the statistics and the score card. Each is opened here once
 // it lands.

@@ -1,5 +1,6 @@
 #pragma once
 // playerlookup, "Golfer Lookup": the list of golfers and the hub of the per-golfer forms.
+#include "forms/golfers/pmaintenance.h"
 #include "forms/lookup/lookupform.h"
 
 class playerlookup : public lookupform {
@@ -13,7 +14,7 @@ public slots:
     void deletegolfer();
 
     // The forms this lookup opens; each is wired here when its form lands.
-    void openpmaintenance(qint64 recno, const QString& mode);
+    void openpmaintenance(qint64 recno, pmaintenance::mode m);
     void openlinearset(qint64 recno, const QString& mode);
     void openstatistics(const QString& player);
     void openpostscore(const QString& player);

@@ -11,11 +11,11 @@ namespace pmaint {
 
 namespace {
 
-const QString player = QStringLiteral("player");
-const QString scorehdr = QStringLiteral("scorehdr");
-const QString scoredet = QStringLiteral("scoredet");
-const QString scorestat = QStringLiteral("scorestat");
-const QString courseinfo = QStringLiteral("courseinfo");
+namespace plr = fields::player;
+namespace hdr = fields::scorehdr;
+namespace det = fields::scoredet;
+namespace st = fields::scorestat;
+namespace crs = fields::courseinfo;
 
 qint64 num(const QVariant& v) { return v.toLongLong(); }
 
@@ -28,10 +28,8 @@ qint64 averagetenths(qint64 sumtenths, qint64 n) { return n == 0 ? 0 : decimal::
 
 // The records of one golfer (and optionally one round) in scoredet's order "hole": a range of
 // its key, so that the order's index serves.
-QString holerange() { return QStringLiteral("(%1) >= ? AND (%1) < ?").arg(store::table(scoredet)->findorder(QStringLiteral("hole"))->key); }
+QString holerange() { return QStringLiteral("(%1) >= ? AND (%1) < ?").arg(store::table(det::table)->findorder(det::order::hole)->key); }
 QVariantList holebounds(const QString& prefix) { return {prefix, prefix + QLatin1Char('~')}; }
-
-QString quotedname(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 } // namespace
 
@@ -82,8 +80,8 @@ bool calcspread(store::tableset& s, const QString& id, double handicap)
                                "PRIMARY KEY (slope, holes))")))
         return false;
     for (const auto& p : *pairs) {
-        const int slope = int(num(p.value(QStringLiteral("slope"))));
-        const int holes = int(num(p.value(QStringLiteral("holes"))));
+        const int slope = int(num(p.value(hdr::slope)));
+        const int holes = int(num(p.value(hdr::holes)));
         if (!s.exec(QStringLiteral("INSERT INTO temp.spreadcap VALUES (?, ?, ?)"),
                     {slope, holes, coursehandicap(handicap, slope, holes)}))
             return false;
@@ -105,18 +103,16 @@ bool spreadrow::marked() const
     return ok && n >= 1 && n <= 10;
 }
 
-QStringList statfigures(const store::row& r)
+QStringList statfigures(const store::scorestatrec& r)
 {
-    auto v = [&r](const char* f) { return num(r.value(QLatin1String(f))); };
-    const qint64 holes = v("hlsplayed");
-    return {percent(v("gir"), v("giravail")),
-            percent(v("fwyhit"), v("fwyhithole")),
-            percent(v("updown"), v("udchances")),
-            percent(v("sandsave"), v("sschances")),
-            QString::number(qint64(decimal::round(r.value(QStringLiteral("avgdrvlen")).toDouble(), 0))),
-            tenthstext(holes == 0 ? 0 : decimal::divround(v("putts") * 10, holes)),
-            percent(v("misshit"), v("score")),
-            percent(v("penalty"), v("score"))};
+    return {percent(r.gir, r.giravail),
+            percent(r.fwyhit, r.fwyhithole),
+            percent(r.updown, r.udchances),
+            percent(r.sandsave, r.sschances),
+            QString::number(r.avgdrvlen),
+            tenthstext(r.hlsplayed == 0 ? 0 : decimal::divround(qint64(r.putts) * 10, r.hlsplayed)),
+            percent(r.misshit, r.score),
+            percent(r.penalty, r.score)};
 }
 
 roundnav::roundnav(int rounds) : m_rounds(rounds), m_place(rounds > 0 ? 1 : 0) {}
@@ -162,57 +158,72 @@ bool roundnav::press(button b)
     return false;
 }
 
-golferdata::golferdata(const QString& datafolder, const QString& workfolder)
-    : m_set(std::make_unique<store::tableset>(datafolder)), m_work(workfolder)
+golferdata::golferdata(std::unique_ptr<store::tableset> set, const QString& workfolder)
+    : m_set(std::move(set)), m_work(workfolder)
 {
 }
 
 golferdata::~golferdata()
 {
     if (m_attached)
-        m_set->detach(copyname(m_id));
+        m_set->detach(copyname(m_golfer.player));
 }
 
-QString golferdata::copytable() const { return quotedname(copyname(m_id)) + QLatin1Char('.') + quotedname(copyname(m_id)); }
-
-bool golferdata::open(qint64 recno)
+QString golferdata::copytable() const
 {
-    if (!m_set->valid())
-        return false;
-    for (const QString& t : {player, scorehdr, scoredet, scorestat, courseinfo})
-        if (!m_set->open(t))
-            return false;
-    const store::row g = m_set->fetch(player, recno);
-    m_missing = g.isEmpty();
-    if (m_missing)
-        return false;
-    m_recno = recno;
-    m_id = g.value(player).toString();
+    const QString copy = store::quoted(copyname(m_golfer.player));
+    return copy + QLatin1Char('.') + copy;
+}
+
+store::result<std::unique_ptr<golferdata>> golferdata::open(std::unique_ptr<store::tableset> set,
+                                                             const QString& workfolder, qint64 recno)
+{
+    std::unique_ptr<golferdata> d(new golferdata(std::move(set), workfolder));
+    if (!d->m_set->valid())
+        return store::failed;
+    for (const QString* t : {&plr::table, &hdr::table, &det::table, &st::table, &crs::table})
+        if (!d->m_set->open(*t))
+            return store::failed;
+    const auto g = store::fetchas<store::playerrec>(*d->m_set, recno);
+    if (!g)
+        return g.isabsent() ? store::result<std::unique_ptr<golferdata>>(store::absent) : store::failed;
+    d->m_golfer = *g;
+    if (!d->load(recno))
+        return store::failed;
+    return d;
+}
+
+bool golferdata::load(qint64 recno)
+{
+    const QString id = m_golfer.player;
     {
         store::transaction t(*m_set);
         if (!t.ok())
             return false;
-        const auto index = handicap::calcphi(*m_set, m_id, handicap::variant::C);
+        const auto index = handicap::calcphi(*m_set, id, handicap::variant::C);
         if (!index)
             return false;
         m_handicap = *index;
-        if (!m_set->update(player, recno, {{QStringLiteral("handicap"), m_handicap}}) ||
-            !calcspread(*m_set, m_id, m_handicap) || !t.commit())
+        if (!m_set->update(plr::table, recno, {{plr::handicap, m_handicap}}) || !calcspread(*m_set, id, m_handicap) ||
+            !t.commit())
             return false;
     }
-    m_golfer = m_set->fetch(player, recno);
+    const auto g = store::fetchas<store::playerrec>(*m_set, recno);
+    if (!g)
+        return false;
+    m_golfer = *g;
 
     // The copy holds every field of scorehdr in its order, the rounds newest first; its record
     // numbers (rowid) are their places in that order.
     QStringList fields;
-    for (const auto& f : store::table(scorehdr)->fields)
-        fields << quotedname(f.name);
-    const QString path = m_work + copyname(m_id) + QStringLiteral(".dbf");
+    for (const auto& f : store::table(hdr::table)->fields)
+        fields << store::quoted(f.name);
+    const QString path = m_work + copyname(id) + QStringLiteral(".dbf");
     if (!m_set->queryto(path,
                         QStringLiteral("SELECT %1 FROM scorehdr WHERE player = ? %2")
-                            .arg(fields.join(QStringLiteral(", ")), store::tableset::orderby(scorehdr, QStringLiteral("datedown"))),
-                        {m_id}) ||
-        !m_set->attach(path, copyname(m_id)))
+                            .arg(fields.join(QStringLiteral(", ")), store::tableset::orderby(hdr::table, hdr::order::datedown)),
+                        {id}) ||
+        !m_set->attach(path, copyname(id)))
         return false;
     m_attached = true;
     const auto n = m_set->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(copytable()));
@@ -222,12 +233,16 @@ bool golferdata::open(qint64 recno)
     return true;
 }
 
-store::row golferdata::round(int pos)
+store::result<store::scorehdrrec> golferdata::round(int pos)
 {
     if (pos < 1 || pos > m_rounds)
-        return {};
+        return store::absent;
     const auto r = m_set->selectone(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(copytable()), {pos});
-    return r ? *r : store::row{};
+    if (!r)
+        return store::failed;
+    if (r->isEmpty())
+        return store::absent;
+    return store::scorehdrrec::fromrow(*r);
 }
 
 std::optional<performance> golferdata::readperformance()
@@ -276,7 +291,7 @@ std::optional<std::vector<played>> golferdata::history()
     std::vector<played> out;
     out.reserve(rows->size());
     for (const auto& r : *rows)
-        out.push_back({r.value(QStringLiteral("course")).toString(), r.value(QStringLiteral("name")).toString().trimmed(),
+        out.push_back({r.value(hdr::course).toString(), r.value(QStringLiteral("name")).toString().trimmed(),
                        int(num(r.value(QStringLiteral("times"))))});
     return out;
 }
@@ -286,7 +301,7 @@ std::optional<chartinputs> golferdata::chart()
     // By par: the golfer's hole records are read from an index that holds these fields.
     const auto pars = m_set->select(QStringLiteral("SELECT par, count(*) AS n, sum(strokes) AS strokes, sum(putts) AS putts "
                                                    "FROM scoredet WHERE player = ? GROUP BY par"),
-                                    {m_id});
+                                    {id()});
     const auto st = m_set->selectone(
         QStringLiteral("SELECT count(*) AS n, coalesce(sum(gir), 0) AS gir, coalesce(sum(giravail), 0) AS giravail, "
                        "coalesce(sum(fwyhit), 0) AS fwyhit, coalesce(sum(fwyhithole), 0) AS fwyhithole, "
@@ -294,7 +309,7 @@ std::optional<chartinputs> golferdata::chart()
                        "coalesce(sum(updown), 0) AS updown, coalesce(sum(udchances), 0) AS udchances, "
                        "coalesce(sum(misshit), 0) AS misshit, coalesce(sum(penalty), 0) AS penalty "
                        "FROM scorestat WHERE player = ?"),
-        {m_id});
+        {id()});
     if (!pars || !st)
         return std::nullopt;
     struct sums {
@@ -303,7 +318,7 @@ std::optional<chartinputs> golferdata::chart()
     qint64 par = 0;
     for (const auto& r : *pars) {
         const sums s{num(r.value(QStringLiteral("n"))), num(r.value(QStringLiteral("strokes"))), num(r.value(QStringLiteral("putts")))};
-        const qint64 p = num(r.value(QStringLiteral("par")));
+        const qint64 p = num(r.value(hdr::par));
         if (p >= 3 && p <= 5)
             bypar[p - 3] = s;
         all.n += s.n;
@@ -333,70 +348,79 @@ std::optional<std::vector<spreadrow>> golferdata::spread()
 {
     const auto rows = m_set->select(QStringLiteral("SELECT round, date, coursename, par, score, ags, rating, slope, diff, chcap, "
                                                    "pick FROM scorehdr WHERE player = ? %1")
-                                        .arg(store::tableset::orderby(scorehdr, QStringLiteral("datedown"))),
-                                    {m_id});
+                                        .arg(store::tableset::orderby(hdr::table, hdr::order::datedown)),
+                                    {id()});
     if (!rows)
         return std::nullopt;
     std::vector<spreadrow> out;
     out.reserve(rows->size());
     for (const auto& r : *rows) {
         spreadrow s;
-        s.round = int(num(r.value(QStringLiteral("round"))));
-        s.date = QDate::fromString(r.value(QStringLiteral("date")).toString(), Qt::ISODate);
-        s.coursename = r.value(QStringLiteral("coursename")).toString().trimmed();
-        s.par = int(num(r.value(QStringLiteral("par"))));
-        s.score = int(num(r.value(QStringLiteral("score"))));
-        s.ags = int(num(r.value(QStringLiteral("ags"))));
-        s.rating = r.value(QStringLiteral("rating")).toDouble();
-        s.slope = int(num(r.value(QStringLiteral("slope"))));
-        s.diff = r.value(QStringLiteral("diff")).toDouble();
-        s.chcap = int(num(r.value(QStringLiteral("chcap"))));
-        s.pick = r.value(QStringLiteral("pick")).toString();
+        s.round = int(num(r.value(hdr::round)));
+        s.date = QDate::fromString(r.value(hdr::date).toString(), Qt::ISODate);
+        s.coursename = r.value(hdr::coursename).toString().trimmed();
+        s.par = int(num(r.value(hdr::par)));
+        s.score = int(num(r.value(hdr::score)));
+        s.ags = int(num(r.value(hdr::ags)));
+        s.rating = r.value(hdr::rating).toDouble();
+        s.slope = int(num(r.value(hdr::slope)));
+        s.diff = r.value(hdr::diff).toDouble();
+        s.chcap = int(num(r.value(hdr::chcap)));
+        s.pick = r.value(hdr::pick).toString();
         out.push_back(std::move(s));
     }
     return out;
 }
 
-store::row golferdata::stats(int round)
+store::result<store::scorestatrec> golferdata::stats(int round)
 {
     const auto r = m_set->selectone(QStringLiteral("SELECT * FROM scorestat WHERE player = ? AND round = ? LIMIT 1"),
-                                    {m_id, round});
-    return r ? *r : store::row{};
+                                    {id(), round});
+    if (!r)
+        return store::failed;
+    if (r->isEmpty())
+        return store::absent;
+    return store::scorestatrec::fromrow(*r);
 }
 
-std::vector<store::row> golferdata::holes(int round)
+std::vector<store::scoredetrec> golferdata::holes(int round)
 {
     const auto rows = m_set->select(QStringLiteral("SELECT * FROM scoredet WHERE %1 %2")
-                                        .arg(holerange(), store::tableset::orderby(scoredet, QStringLiteral("hole"))),
-                                    holebounds(m_id + QStringLiteral("%1").arg(round, 6, 10, QLatin1Char('0'))));
-    return rows ? *rows : std::vector<store::row>{};
+                                        .arg(holerange(), store::tableset::orderby(det::table, det::order::hole)),
+                                    holebounds(id() + QStringLiteral("%1").arg(round, 6, 10, QLatin1Char('0'))));
+    std::vector<store::scoredetrec> out;
+    if (rows) {
+        out.reserve(rows->size());
+        for (const auto& r : *rows)
+            out.push_back(store::scoredetrec::fromrow(r));
+    }
+    return out;
 }
 
 QStringList golferdata::coursenames()
 {
     QStringList out;
     const auto rows = m_set->select(
-        QStringLiteral("SELECT name FROM courseinfo %1").arg(store::tableset::orderby(courseinfo, QStringLiteral("name"))));
+        QStringLiteral("SELECT name FROM courseinfo %1").arg(store::tableset::orderby(crs::table, crs::order::name)));
     if (rows)
         for (const auto& r : *rows)
-            out << r.value(QStringLiteral("name")).toString().trimmed();
+            out << r.value(crs::name).toString().trimmed();
     return out;
 }
 
 bool golferdata::write(const QString& field, const QVariant& value)
 {
     // Leaving a box without a change writes nothing.
-    if (const store::field* f = store::table(player)->findfield(field))
-        if (store::normalize(*f, value).toString() == store::normalize(*f, m_golfer.value(field)).toString())
+    if (const store::field* f = store::table(plr::table)->findfield(field))
+        if (store::normalize(*f, value).toString() == store::normalize(*f, m_golfer.torow().value(field)).toString())
             return true;
-    if (!m_set->update(player, m_recno, {{field, value}}))
+    if (!m_set->update(plr::table, m_golfer.recno, {{field, value}}))
         return false;
-    const store::row g = m_set->fetch(player, m_recno);
-    if (!g.isEmpty())
-        m_golfer = g;
+    if (const auto g = store::fetchas<store::playerrec>(*m_set, m_golfer.recno))
+        m_golfer = *g;
     return true;
 }
 
-bool golferdata::cancelnew() { return m_set->mark(player, m_recno); }
+bool golferdata::cancelnew() { return m_set->mark(plr::table, m_golfer.recno); }
 
 } // namespace pmaint

@@ -1,6 +1,8 @@
 #pragma once
 // The golfer form's work beside its pages: the opening (index, course handicaps of every round,
 // the round copy) and what the pages read from the golfer's stored rounds. No widgets here.
+#include "store/result.h"
+#include "store/rows.h"
 #include "store/tableset.h"
 
 #include <QDate>
@@ -70,10 +72,10 @@ struct spreadrow {
     bool marked() const; // pick "1" to "10": the differential made the index
 };
 
-// The eight statistics of "Round Detail" from a scorestat row, in the page's order: greens in
+// The eight statistics of "Round Detail" from a scorestat record, in the page's order: greens in
 // regulation, fairways, up and downs, sand saves, average drive, putts per hole, miss hits,
 // penalty.
-QStringList statfigures(const store::row& stat);
+QStringList statfigures(const store::scorestatrec& stat);
 
 // The place of "Round Detail" in the round copy (1 the newest, 0 without rounds) and which of its
 // buttons "<<", "<", ">" and ">>" are enabled.
@@ -100,34 +102,33 @@ private:
 // work folder attached to it under the copy's name.
 class golferdata {
 public:
-    golferdata(const QString& datafolder, const QString& workfolder);
+    // The opening: the golfer's tables opened in set, the index (variant C) stored in the
+    // golfer's handicap and calcspread in one transaction, then the round copy made and attached.
+    // Absent when the golfer at recno is not on file; failed when the store failed (it has
+    // reported why).
+    static store::result<std::unique_ptr<golferdata>> open(std::unique_ptr<store::tableset> set,
+                                                             const QString& workfolder, qint64 recno);
     ~golferdata();
     golferdata(const golferdata&) = delete;
     golferdata& operator=(const golferdata&) = delete;
 
-    // The opening: the index (variant C) stored in the golfer's handicap and calcspread in one
-    // transaction, then the round copy made and attached. False when the golfer at recno is not
-    // on file or the store failed (the store has reported why).
-    bool open(qint64 recno);
-    bool missing() const { return m_missing; } // open() found no golfer at recno
-
     store::tableset& set() { return *m_set; }
-    qint64 recno() const { return m_recno; }
-    QString id() const { return m_id; }
+    qint64 recno() const { return m_golfer.recno; }
+    QString id() const { return m_golfer.player; }
     double handicap() const { return m_handicap; }
-    const store::row& golfer() const { return m_golfer; }
+    const store::playerrec& golfer() const { return m_golfer; }
 
     // The round copy: rounds() records, 1 the newest.
     int rounds() const { return m_rounds; }
-    store::row round(int pos);
+    store::result<store::scorehdrrec> round(int pos);
 
     std::optional<performance> readperformance();
     std::optional<std::vector<played>> history();
     std::optional<chartinputs> chart();
     std::optional<std::vector<spreadrow>> spread();
-    // The round's statistics row (empty when there is none) and hole records in hole order.
-    store::row stats(int round);
-    std::vector<store::row> holes(int round);
+    // The round's statistics record, and its hole records in hole order.
+    store::result<store::scorestatrec> stats(int round);
+    std::vector<store::scoredetrec> holes(int round);
     QStringList coursenames(); // every course, in name order
 
     // Writes one field of the golfer's record and keeps the copy of it here in step.
@@ -136,17 +137,16 @@ public:
     bool cancelnew();
 
 private:
+    golferdata(std::unique_ptr<store::tableset> set, const QString& workfolder);
+    bool load(qint64 recno);
     QString copytable() const;
 
     std::unique_ptr<store::tableset> m_set;
     QString m_work;
-    qint64 m_recno = 0;
-    QString m_id;
     double m_handicap = 0;
-    store::row m_golfer;
+    store::playerrec m_golfer;
     int m_rounds = 0;
     bool m_attached = false;
-    bool m_missing = false;
 };
 
 } // namespace pmaint

@@ -7,6 +7,7 @@
 #include "forms/shell/printscreen.h"
 #include "forms/stats/approach.h"
 #include "forms/stats/graphmisc.h"
+#include "store/fields.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
 #include "widgets/playercourse.h"
@@ -98,6 +99,8 @@ private:
 
 namespace {
 
+namespace plr = fields::player;
+
 const QStringList teecolours{QStringLiteral("WHITE"), QStringLiteral("BLUE"),  QStringLiteral("RED"),
                              QStringLiteral("MENS"),  QStringLiteral("BLACK"), QStringLiteral("LADIES"),
                              QStringLiteral("NAVY"),  QStringLiteral("SAND"),  QStringLiteral("TEAL"),
@@ -112,12 +115,15 @@ QLabel* caption(const QString& text, QWidget* parent)
     return l;
 }
 
-QLineEdit* readonly(const QString& name, int width, QWidget* parent)
+using boxes = QHash<QString, QLineEdit*>;
+
+QLineEdit* readonly(const QString& name, int width, QWidget* parent, boxes& into)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
     b->setReadOnly(true);
     b->setFixedWidth(width);
+    into.insert(name, b);
     return b;
 }
 
@@ -126,12 +132,12 @@ struct named {
     const char* caption;
     const char* name;
 };
-void figures(QGridLayout* g, std::initializer_list<named> list, int width, QWidget* page)
+void figures(QGridLayout* g, std::initializer_list<named> list, int width, QWidget* page, boxes& into)
 {
     for (const named& n : list) {
         const int row = g->rowCount();
         g->addWidget(caption(QString::fromLatin1(n.caption), page), row, 0);
-        g->addWidget(readonly(QString::fromLatin1(n.name), width, page), row, 1);
+        g->addWidget(readonly(QString::fromLatin1(n.name), width, page, into), row, 1);
     }
 }
 
@@ -159,16 +165,13 @@ private:
     std::function<void()> m_f;
 };
 
-QString trimmed(const store::row& r, const char* field) { return r.value(QLatin1String(field)).toString().trimmed(); }
-
 } // namespace
 
-pmaintenance::pmaintenance(qint64 recno, const QString& mode, QWidget* parent)
-    : QWidget(parent), m_data(globals::get().z_data, globals::get().zzlocal), m_mode(mode.toUpper())
+pmaintenance::pmaintenance(std::unique_ptr<pmaint::golferdata> data, mode m, QWidget* parent)
+    : QWidget(parent), m_data(std::move(data)), m_mode(m)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_ready = m_data.open(recno);
-    m_nav = pmaint::roundnav(m_ready ? m_data.rounds() : 0);
+    m_nav = pmaint::roundnav(m_data->rounds());
     m_print = new printscreen(this);
 
     m_pages = new QTabWidget(this);
@@ -182,8 +185,7 @@ pmaintenance::pmaintenance(qint64 recno, const QString& mode, QWidget* parent)
     v->addWidget(m_pages, 1);
     v->addWidget(makebuttons());
     setFixedSize(780, 540);
-    if (m_ready)
-        opening();
+    opening();
     connect(m_pages, &QTabWidget::currentChanged, this, &pmaintenance::pagechanged);
 }
 
@@ -196,37 +198,45 @@ pmaintenance::~pmaintenance()
     delete m_pages;
 }
 
-pmaintenance* pmaintenance::open(qint64 recno, const QString& mode, QWidget* opener)
+pmaintenance* pmaintenance::open(qint64 recno, mode m, QWidget* opener)
 {
+    const globals& g = globals::get();
     store::opening watch;
-    auto* form = new pmaintenance(recno, mode);
-    if (watch.failed() || !form->ready()) {
+    auto data = pmaint::golferdata::open(std::make_unique<store::tableset>(g.z_data), g.zzlocal, recno);
+    if (!data || watch.failed()) {
         // A store failure has been reported already; a golfer deleted meanwhile has not.
-        if (form->m_data.missing())
+        if (data.isabsent())
             messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer"));
-        delete form;
         return nullptr;
     }
+    auto* form = new pmaintenance(std::move(*data), m);
     workspace::show(form, opener);
     return form;
+}
+
+QLineEdit* pmaintenance::box(const boxes& page, const QString& name)
+{
+    QLineEdit* b = page.value(name);
+    Q_ASSERT_X(b, "pmaintenance::box", qPrintable(name));
+    return b;
 }
 
 // Everything the pages show, from what the opening computed.
 void pmaintenance::opening()
 {
     setWindowTitle(golfername());
-    m_default->setChecked(globals::get().zs_defplyr.trimmed() == m_data.id().trimmed() && !m_data.id().trimmed().isEmpty());
-    m_heading->setText(QStringLiteral("Current Handicap ") + pmaint::indexmask(m_data.handicap()));
+    m_default->setChecked(globals::get().zs_defplyr.trimmed() == m_data->id().trimmed() && !m_data->id().trimmed().isEmpty());
+    m_heading->setText(QStringLiteral("Current Handicap ") + pmaint::indexmask(m_data->handicap()));
     fillperformance();
-    if (const auto in = m_data.chart())
+    if (const auto in = m_data->chart())
         m_graph->setup(*in);
     filledit();
-    m_cancel->setVisible(m_mode == QLatin1String("N"));
+    m_cancel->setVisible(m_mode == mode::added);
     if (editing())
         m_pages->setCurrentIndex(editpage);
 }
 
-bool pmaintenance::editing() const { return m_mode == QLatin1String("N") || m_mode == QLatin1String("E"); }
+bool pmaintenance::editing() const { return m_mode == mode::added || m_mode == mode::edit; }
 
 void pmaintenance::showEvent(QShowEvent* e)
 {
@@ -237,10 +247,7 @@ void pmaintenance::showEvent(QShowEvent* e)
     }
 }
 
-QString pmaintenance::golfername() const
-{
-    return trimmed(m_data.golfer(), "firstname") + QLatin1Char(' ') + trimmed(m_data.golfer(), "lastname");
-}
+QString pmaintenance::golfername() const { return m_data->golfer().name(); }
 
 QWidget* pmaintenance::makeperformance()
 {
@@ -258,21 +265,21 @@ QWidget* pmaintenance::makeperformance()
     figures(averages,
             {{"Gross score", "gross"}, {"Adjusted gross", "adjusted"}, {"Net score", "net"},
              {"Course Handicap", "coursehcp"}, {"Handicap", "hcp"}, {"Green Fee", "fee"}},
-            50, page);
+            50, page, m_performance);
     auto* money = new QGridLayout;
     money->addWidget(caption(QString(), page), 0, 0);
     figures(money,
             {{"Green Fees", "fees"}, {"Wagers Made", "wagercnt"}, {"Wagers Won", "wagerwon"},
              {"Wagers Lost", "wagerlost"}, {"Gain/Loss", "gainloss"}},
-            76, page);
+            76, page, m_performance);
     auto* counts = new QGridLayout;
     figures(counts,
             {{"Total rounds", "total"}, {"Rounds posted with hole-by-hole detail", "holebyhole"},
              {"Total 9 hole rounds posted ", "nines"}, {"Total Quickpost rounds", "quick"}},
-            50, page);
+            50, page, m_performance);
     counts->setColumnStretch(2, 1);
     auto* dates = new QGridLayout;
-    figures(dates, {{"Last round played", "lastplayed"}, {"First round played", "firstplayed"}}, 200, page);
+    figures(dates, {{"Last round played", "lastplayed"}, {"First round played", "firstplayed"}}, 200, page, m_performance);
     dates->setColumnStretch(2, 1);
     for (QGridLayout* g : {averages, money, counts, dates})
         g->setVerticalSpacing(4);
@@ -318,12 +325,8 @@ QWidget* pmaintenance::makeperformance()
 
 void pmaintenance::fillperformance()
 {
-    QWidget* page = m_pages->widget(performancepage);
-    auto set = [page](const char* name, const QString& text) {
-        if (auto* b = page->findChild<QLineEdit*>(QLatin1String(name)))
-            b->setText(text);
-    };
-    if (const auto p = m_data.readperformance()) {
+    auto set = [this](const char* name, const QString& text) { box(m_performance, QLatin1String(name))->setText(text); };
+    if (const auto p = m_data->readperformance()) {
         set("gross", pmaint::tenthstext(p->gross));
         set("adjusted", pmaint::tenthstext(p->adjusted));
         set("net", pmaint::tenthstext(p->net));
@@ -335,26 +338,24 @@ void pmaintenance::fillperformance()
         set("nines", QString::number(p->nines));
         set("quick", QString::number(p->quick));
     }
-    const store::row& g = m_data.golfer();
-    const QDate last = g.value(QStringLiteral("lastplayed")).toDate();
-    const QDate firstdate = g.value(QStringLiteral("firstplayed")).toDate();
+    const store::playerrec& g = m_data->golfer();
+    const QDate last = g.lastplayed;
     set("lastplayed", last.isValid() ? pmaint::longdate(last) : norounds);
-    set("firstplayed", !last.isValid() ? norounds : firstdate.isValid() ? pmaint::longdate(firstdate) : QString());
-    const qint64 won = pmaint::cents(g.value(QStringLiteral("wagerwon")).toDouble());
-    const qint64 lost = pmaint::cents(g.value(QStringLiteral("wagerlost")).toDouble());
-    set("fees", pmaint::money(pmaint::cents(g.value(QStringLiteral("fees")).toDouble())));
-    set("wagercnt", QString::number(g.value(QStringLiteral("wagercnt")).toLongLong()));
+    set("firstplayed", !last.isValid() ? norounds : g.firstplayed.isValid() ? pmaint::longdate(g.firstplayed) : QString());
+    const qint64 won = pmaint::cents(g.wagerwon);
+    const qint64 lost = pmaint::cents(g.wagerlost);
+    set("fees", pmaint::money(pmaint::cents(g.fees)));
+    set("wagercnt", QString::number(g.wagercnt));
     set("wagerwon", pmaint::money(won));
     set("wagerlost", pmaint::money(lost));
     set("gainloss", pmaint::money(won - lost));
-    if (auto* gain = page->findChild<QLineEdit*>(QStringLiteral("gainloss"))) {
-        QPalette p = gain->palette();
-        p.setColor(QPalette::Text, lost > won ? QColor(255, 0, 0) : palette().color(QPalette::Text));
-        gain->setPalette(p);
-    }
+    QLineEdit* gain = box(m_performance, QStringLiteral("gainloss"));
+    QPalette p = gain->palette();
+    p.setColor(QPalette::Text, lost > won ? QColor(255, 0, 0) : palette().color(QPalette::Text));
+    gain->setPalette(p);
 
     m_history->setRowCount(0);
-    if (const auto rows = m_data.history()) {
+    if (const auto rows = m_data->history()) {
         m_history->setRowCount(int(rows->size()));
         for (int i = 0; i < int(rows->size()); ++i) {
             const pmaint::played& r = (*rows)[size_t(i)];
@@ -405,20 +406,20 @@ QWidget* pmaintenance::makedetail()
     page->setObjectName(QStringLiteral("detail"));
     auto* head = new QHBoxLayout;
     head->addWidget(caption(QStringLiteral("Round"), page));
-    head->addWidget(readonly(QStringLiteral("round"), 50, page));
+    head->addWidget(readonly(QStringLiteral("round"), 50, page, m_round));
     head->addSpacing(8);
     head->addWidget(caption(QStringLiteral("Date"), page));
-    head->addWidget(readonly(QStringLiteral("date"), 200, page));
+    head->addWidget(readonly(QStringLiteral("date"), 200, page, m_round));
     head->addSpacing(8);
     head->addWidget(caption(QStringLiteral("Course "), page));
-    head->addWidget(readonly(QStringLiteral("coursename"), 250, page));
+    head->addWidget(readonly(QStringLiteral("coursename"), 250, page, m_round));
     head->addStretch(1);
 
     auto* round = new QGridLayout;
     figures(round,
             {{" Handicap before", "hibefore"}, {" Handicap after", "hiafter"}, {" Gross score", "score"},
              {" Adj. Gross", "ags"}, {" Course handicap", "chcap"}, {" Net", "net"}},
-            50, page);
+            50, page, m_round);
 
     // The notes are shown, not edited: the round's notes are kept by the posting.
     m_notes = new QPlainTextEdit(page);
@@ -428,7 +429,7 @@ QWidget* pmaintenance::makedetail()
 
     auto* stats = new QGridLayout;
     for (const named& n : statboxes)
-        figures(stats, {n}, 56, page);
+        figures(stats, {n}, 56, page, m_round);
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(round);
@@ -501,16 +502,17 @@ QWidget* pmaintenance::makeedit()
         auto* box = new QLineEdit(page);
         box->setObjectName(field);
         box->setFixedWidth(width);
+        m_edit.insert(field, box);
         maskvalidator* v = maskvalidator::apply(box, mask);
         connect(box, &QLineEdit::editingFinished, this, [this, box, v, field] { writefield(field, v->strip(box->text())); });
         add(text, box);
         return box;
     };
-    m_firstname = textbox(QStringLiteral("First name"), QStringLiteral("firstname"), QStringLiteral("!XXXXXXXXXXXXXX"), 140);
-    textbox(QStringLiteral("Last name"), QStringLiteral("lastname"), QStringLiteral("!XXXXXXXXXXXXXX"), 140);
-    textbox(QStringLiteral("City"), QStringLiteral("city"), QStringLiteral("!XXXXXXXXXXXXXX"), 140);
-    textbox(QStringLiteral("State"), QStringLiteral("state"), QStringLiteral("!!"), 36);
-    textbox(QStringLiteral("Phone"), QStringLiteral("addr2"), QStringLiteral("(999) 999-9999"), 120);
+    m_firstname = textbox(QStringLiteral("First name"), plr::firstname, QStringLiteral("!XXXXXXXXXXXXXX"), 140);
+    textbox(QStringLiteral("Last name"), plr::lastname, QStringLiteral("!XXXXXXXXXXXXXX"), 140);
+    textbox(QStringLiteral("City"), plr::city, QStringLiteral("!XXXXXXXXXXXXXX"), 140);
+    textbox(QStringLiteral("State"), plr::state, QStringLiteral("!!"), 36);
+    textbox(QStringLiteral("Phone"), plr::addr2, QStringLiteral("(999) 999-9999"), 120);
 
     auto* genders = new QWidget(page);
     auto* gh = new QHBoxLayout(genders);
@@ -525,33 +527,34 @@ QWidget* pmaintenance::makeedit()
     group->addButton(m_male, 1);
     group->addButton(m_female, 2);
     connect(group, &QButtonGroup::idClicked, this, [this](int id) {
-        writefield(QStringLiteral("gender"), id);
+        writefield(plr::gender, id);
         boldgender();
     });
     add(QStringLiteral("Gender"), genders);
 
-    auto* esc = new QCheckBox(QStringLiteral("Use equitable stroke control"), page);
-    esc->setObjectName(QStringLiteral("useesc"));
-    connect(esc, &QCheckBox::clicked, this, [this](bool on) { writefield(QStringLiteral("useesc"), on ? 1 : 0); });
-    g->addWidget(esc, row++, 1, Qt::AlignLeft);
+    m_useesc = new QCheckBox(QStringLiteral("Use equitable stroke control"), page);
+    m_useesc->setObjectName(plr::useesc);
+    connect(m_useesc, &QCheckBox::clicked, this, [this](bool on) { writefield(plr::useesc, on ? 1 : 0); });
+    g->addWidget(m_useesc, row++, 1, Qt::AlignLeft);
 
     m_tee = new QComboBox(page);
-    m_tee->setObjectName(QStringLiteral("tee"));
+    m_tee->setObjectName(plr::tee);
     m_tee->addItems(teecolours);
-    connect(m_tee, &QComboBox::activated, this, [this](int i) { writefield(QStringLiteral("tee"), m_tee->itemText(i)); });
+    connect(m_tee, &QComboBox::activated, this, [this](int i) { writefield(plr::tee, m_tee->itemText(i)); });
     add(QStringLiteral("Tee"), m_tee);
 
-    auto* phi = new QLineEdit(page);
-    phi->setObjectName(QStringLiteral("startphi"));
-    phi->setFixedWidth(50);
-    maskvalidator::apply(phi, QStringLiteral("99.9"));
-    connect(phi, &QLineEdit::editingFinished, this, [this, phi] { writefield(QStringLiteral("startphi"), phi->text().trimmed().toDouble()); });
-    add(QStringLiteral("Initial Handicap"), phi);
+    m_startphi = new QLineEdit(page);
+    m_startphi->setObjectName(plr::startphi);
+    m_startphi->setFixedWidth(50);
+    maskvalidator::apply(m_startphi, QStringLiteral("99.9"));
+    connect(m_startphi, &QLineEdit::editingFinished, this,
+            [this] { writefield(plr::startphi, m_startphi->text().trimmed().toDouble()); });
+    add(QStringLiteral("Initial Handicap"), m_startphi);
 
     m_favname = new QComboBox(page);
-    m_favname->setObjectName(QStringLiteral("favname"));
+    m_favname->setObjectName(plr::favname);
     m_favname->setMinimumWidth(260);
-    connect(m_favname, &QComboBox::activated, this, [this](int i) { writefield(QStringLiteral("favname"), m_favname->itemText(i)); });
+    connect(m_favname, &QComboBox::activated, this, [this](int i) { writefield(plr::favname, m_favname->itemText(i)); });
     add(QStringLiteral("Home course"), m_favname);
 
     m_default = new QCheckBox(QStringLiteral("Set as default player"), page);
@@ -568,21 +571,20 @@ QWidget* pmaintenance::makeedit()
 
 void pmaintenance::filledit()
 {
-    const store::row& g = m_data.golfer();
-    QWidget* page = m_pages->widget(editpage);
-    for (const char* field : {"firstname", "lastname", "city", "state", "addr2"}) {
-        auto* box = page->findChild<QLineEdit*>(QLatin1String(field));
-        const auto* v = qobject_cast<const maskvalidator*>(box->validator());
-        box->setText(v->place(trimmed(g, field)));
+    const store::playerrec& g = m_data->golfer();
+    for (const auto& [field, value] : {std::pair{&plr::firstname, &g.firstname}, {&plr::lastname, &g.lastname},
+                                       {&plr::city, &g.city}, {&plr::state, &g.state}, {&plr::addr2, &g.addr2}}) {
+        QLineEdit* b = box(m_edit, *field);
+        const auto* v = qobject_cast<const maskvalidator*>(b->validator());
+        b->setText(v->place(value->trimmed()));
     }
-    page->findChild<QLineEdit*>(QStringLiteral("startphi"))->setText(
-        QString::number(g.value(QStringLiteral("startphi")).toDouble(), 'f', 1));
-    (g.value(QStringLiteral("gender")).toInt() == 2 ? m_female : m_male)->setChecked(true);
+    m_startphi->setText(QString::number(g.startphi, 'f', 1));
+    (g.gender == 2 ? m_female : m_male)->setChecked(true);
     boldgender();
-    page->findChild<QCheckBox*>(QStringLiteral("useesc"))->setChecked(g.value(QStringLiteral("useesc")).toInt() == 1);
-    m_tee->setCurrentIndex(int(teecolours.indexOf(trimmed(g, "tee"))));
-    m_favname->addItems(m_data.coursenames());
-    const QString home = trimmed(g, "favname");
+    m_useesc->setChecked(g.useesc);
+    m_tee->setCurrentIndex(int(teecolours.indexOf(g.tee.trimmed())));
+    m_favname->addItems(m_data->coursenames());
+    const QString home = g.favname.trimmed();
     m_favname->setCurrentIndex(m_favname->findText(home));
     m_favname->setPlaceholderText(home);
 }
@@ -596,15 +598,11 @@ void pmaintenance::boldgender()
     }
 }
 
-void pmaintenance::writefield(const QString& field, const QVariant& value)
-{
-    if (m_ready)
-        m_data.write(field, value);
-}
+void pmaintenance::writefield(const QString& field, const QVariant& value) { m_data->write(field, value); }
 
 void pmaintenance::setdefault(bool on)
 {
-    globals::get().zs_defplyr = on ? m_data.id() : QString();
+    globals::get().zs_defplyr = on ? m_data->id() : QString();
     savesettings();
 }
 
@@ -642,21 +640,21 @@ void pmaintenance::pagechanged(int index)
 {
     switch (index) {
     case spreadpage:
-        if (const auto rows = m_data.spread())
+        if (const auto rows = m_data->spread())
             m_spreadmodel->reset(*rows);
         if (m_spreadmodel->rowCount() > 0)
             m_spread->setCurrentIndex(m_spreadmodel->index(0, 0));
         m_spread->setFocus();
         break;
     case detailpage:
-        if (!m_detailshown && m_data.rounds() > 0) {
+        if (!m_detailshown && m_data->rounds() > 0) {
             m_detailshown = true;
             m_nav.shown();
         }
         setstats();
         break;
     case editpage:
-        m_tee->setCurrentIndex(int(teecolours.indexOf(trimmed(m_data.golfer(), "tee"))));
+        m_tee->setCurrentIndex(int(teecolours.indexOf(m_data->golfer().tee.trimmed())));
         break;
     default:
         break;
@@ -686,11 +684,10 @@ void pmaintenance::last() { navigate(pmaint::roundnav::last); }
 
 void pmaintenance::setstats()
 {
-    QWidget* page = m_pages->widget(detailpage);
-    auto set = [page](const char* name, const QString& text) { page->findChild<QLineEdit*>(QLatin1String(name))->setText(text); };
+    auto set = [this](const char* name, const QString& text) { box(m_round, QLatin1String(name))->setText(text); };
     shownav();
-    const store::row r = m_data.round(m_nav.place());
-    if (r.isEmpty()) {
+    const auto found = m_data->round(m_nav.place());
+    if (!found) {
         for (const char* n : {"round", "coursename", "hibefore", "hiafter", "score", "ags", "chcap", "net"})
             set(n, QString());
         for (const named& n : statboxes)
@@ -701,46 +698,42 @@ void pmaintenance::setstats()
         m_nostrokes->hide();
         return;
     }
-    auto whole = [&r](const char* f) { return QString::number(r.value(QLatin1String(f)).toLongLong()); };
-    auto onedecimal = [&r](const char* f) { return QString::number(r.value(QLatin1String(f)).toDouble(), 'f', 1); };
-    set("round", whole("round"));
-    set("date", pmaint::fulldate(QDate::fromString(r.value(QStringLiteral("date")).toString(), Qt::ISODate)));
-    set("coursename", trimmed(r, "coursename"));
-    m_notes->setPlainText(r.value(QStringLiteral("notes")).toString());
-    set("hibefore", onedecimal("hibefore"));
-    set("hiafter", onedecimal("hiafter"));
-    set("score", whole("score"));
-    set("ags", whole("ags"));
-    set("chcap", whole("chcap"));
-    set("net", whole("net"));
+    const store::scorehdrrec& r = *found;
+    auto onedecimal = [](double v) { return QString::number(v, 'f', 1); };
+    set("round", QString::number(r.round));
+    set("date", pmaint::fulldate(r.date));
+    set("coursename", r.coursename.trimmed());
+    m_notes->setPlainText(r.notes);
+    set("hibefore", onedecimal(r.hibefore));
+    set("hiafter", onedecimal(r.hiafter));
+    set("score", QString::number(r.score));
+    set("ags", QString::number(r.ags));
+    set("chcap", QString::number(r.chcap));
+    set("net", QString::number(r.net));
 
-    const store::row stat = r.value(QStringLiteral("isstats")).toInt() == 1
-                                ? m_data.stats(r.value(QStringLiteral("round")).toInt())
-                                : store::row{};
-    const QStringList shown = stat.isEmpty() ? QStringList() : pmaint::statfigures(stat);
+    const auto stat = r.isstats ? m_data->stats(r.round) : store::result<store::scorestatrec>(store::absent);
+    const QStringList shown = stat ? pmaint::statfigures(*stat) : QStringList();
     for (int i = 0; i < 8; ++i)
         set(statboxes[i].name, shown.value(i));
 
-    const bool strokes = r.value(QStringLiteral("isstrokes")).toInt() == 1;
-    if (strokes)
+    if (r.isstrokes)
         setupcard(r);
-    m_card->setVisible(strokes);
-    m_nostrokes->setVisible(!strokes);
+    m_card->setVisible(r.isstrokes);
+    m_nostrokes->setVisible(!r.isstrokes);
 }
 
-void pmaintenance::setupcard(const store::row& round)
+void pmaintenance::setupcard(const store::scorehdrrec& round)
 {
-    m_card->setup(m_data.holes(round.value(QStringLiteral("round")).toInt()), round.value(QStringLiteral("rating")).toDouble(),
-                  round.value(QStringLiteral("slope")).toInt());
+    m_card->setup(m_data->holes(round.round), round.rating, round.slope);
 }
 
 void pmaintenance::done() { workspace::close(this); }
 
 void pmaintenance::cancel()
 {
-    if (m_mode != QLatin1String("N"))
+    if (m_mode != mode::added)
         return;
-    if (m_ready && m_data.cancelnew() && globals::get().zs_defplyr.trimmed() == m_data.id().trimmed()) {
+    if (m_data->cancelnew() && globals::get().zs_defplyr.trimmed() == m_data->id().trimmed()) {
         // The golfer that is gone cannot stay the default golfer.
         globals::get().zs_defplyr.clear();
         savesettings();
@@ -752,6 +745,6 @@ void pmaintenance::print() { m_print->screencapture(); }
 
 void pmaintenance::opentrends() {}
 void pmaintenance::openstatistics() {}
-void pmaintenance::opengraphmisc() { graphmisc::open(m_data.id(), golfername()); }
-void pmaintenance::openapproach() { approach::open(m_data.id(), golfername()); }
+void pmaintenance::opengraphmisc() { graphmisc::open(m_data->id(), golfername(), this); }
+void pmaintenance::openapproach() { approach::open(m_data->id(), golfername(), this); }
 void pmaintenance::openterminology() {}

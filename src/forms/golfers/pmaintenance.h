@@ -5,6 +5,7 @@
 // before anything shows; the pages show the figures of that opening.
 #include "pmaintdata.h"
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 
@@ -29,16 +30,19 @@ class spreadmodel;
 class pmaintenance : public QWidget {
     Q_OBJECT
 public:
-    // recno: the golfer's record in player; mode "N" (just added), "E" (edit) or "P" (performance).
-    pmaintenance(qint64 recno, const QString& mode, QWidget* parent = nullptr);
-    ~pmaintenance() override;
-    // Opens the form in the work area; null (after saying why) when the golfer is not on file or
-    // the tables could not be read.
-    static pmaintenance* open(qint64 recno, const QString& mode, QWidget* opener = nullptr);
+    // How the form was asked for: a golfer just added, editing a golfer, or the golfer's
+    // performance.
+    enum class mode { added, edit, performance };
 
-    bool ready() const { return m_ready; } // the opening worked
-    QString mode() const { return m_mode; }
-    double handicap() const { return m_data.handicap(); } // the index of the opening
+    // Built from the opening golferdata::open made; works in its set of open tables.
+    pmaintenance(std::unique_ptr<pmaint::golferdata> data, mode m, QWidget* parent = nullptr);
+    ~pmaintenance() override;
+    // Opens the golfer at recno in the work area (opener gets the activation back when it closes);
+    // null (after saying why) when the golfer is not on file or the tables could not be read.
+    static pmaintenance* open(qint64 recno, mode m, QWidget* opener = nullptr);
+
+    mode openedas() const { return m_mode; }
+    double handicap() const { return m_data->handicap(); } // the index of the opening
     int roundplace() const { return m_nav.place(); } // the round copy's record pointer, 1 the newest
 
     enum page { performancepage, spreadpage, detailpage, editpage };
@@ -46,7 +50,7 @@ public:
 
     // Shows the round at the record pointer on "Round Detail", and fills its card.
     void setstats();
-    void setupcard(const store::row& round);
+    void setupcard(const store::scorehdrrec& round);
 
     // The buttons.
     void done();
@@ -85,15 +89,22 @@ private:
     void setdefault(bool on);
     QString golfername() const;
 
-    pmaint::golferdata m_data;
-    QString m_mode;
-    bool m_ready = false;
+    using boxes = QHash<QString, QLineEdit*>;
+    static QLineEdit* box(const boxes& page, const QString& name); // a box the page made
+
+    std::unique_ptr<pmaint::golferdata> m_data;
+    mode m_mode;
     bool m_detailshown = false;
     bool m_focused = false;
     pmaint::roundnav m_nav;
     printscreen* m_print = nullptr;
 
     QTabWidget* m_pages = nullptr;
+    // The figure boxes of "Performance" and "Round Detail" and the bound text boxes of "Edit
+    // Golfer", by name; filled as they are made.
+    boxes m_performance;
+    boxes m_round;
+    boxes m_edit;
     // "Performance"
     QLabel* m_heading = nullptr;
     newgraph* m_graph = nullptr;
@@ -115,6 +126,8 @@ private:
     QRadioButton* m_female = nullptr;
     QComboBox* m_tee = nullptr;
     QComboBox* m_favname = nullptr;
+    QCheckBox* m_useesc = nullptr;
+    QLineEdit* m_startphi = nullptr;
     QCheckBox* m_default = nullptr;
     QPushButton* m_cancel = nullptr;
 };

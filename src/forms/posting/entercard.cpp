@@ -1,8 +1,8 @@
 #include "entercard.h"
 
-#include "core/globals.h"
 #include "core/workspace.h"
 #include "errors/messages.h"
+#include "store/fields.h"
 #include "widgets/datebox.h"
 #include "widgets/enter9.h"
 #include "widgets/enterstrokesputts.h"
@@ -48,9 +48,8 @@ enum page { frontpage, backpage, statspage };
 
 } // namespace
 
-entercard::entercard(const cardround& round, int lsides, const QDate& ldate, int lgross, const QString& lesc,
-                     double lhibefore, QWidget* parent)
-    : QWidget(parent), m_round(round)
+entercard::entercard(store::tableset& s, const cardopening& o, const card::cardfacts& f, QWidget* parent)
+    : QWidget(parent), m_set(s), m_open(o), m_score(o.gross), m_useesc(f.useesc), m_tee(f.tee)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("entercard"));
@@ -114,47 +113,24 @@ entercard::entercard(const cardround& round, int lsides, const QDate& ldate, int
     lay->addWidget(m_pages, 1);
     lay->addLayout(bottom);
 
-    // What the card needs of the golfer and the course, read once: it works on these ids.
-    store::tableset* s = globals::get().common;
-    QString name, course;
-    if (s && card::opentables(*s)) {
-        const auto golfer = s->selectone(QStringLiteral("SELECT firstname, lastname, useesc FROM player WHERE player = ?"),
-                                         {m_round.player});
-        if (golfer && !golfer->isEmpty()) {
-            name = golfer->value(QStringLiteral("firstname")).toString().trimmed() + QLatin1Char(' ') +
-                   golfer->value(QStringLiteral("lastname")).toString().trimmed();
-            m_useesc = golfer->value(QStringLiteral("useesc")).toInt() == 1;
-        }
-        const auto crs = s->selectone(QStringLiteral("SELECT name, config FROM courseinfo WHERE course = ?"),
-                                      {m_round.course});
-        if (crs && !crs->isEmpty()) {
-            course = crs->value(QStringLiteral("name")).toString().trimmed();
-            m_config = crs->value(QStringLiteral("config")).toInt();
-        }
-    }
-    QString line = course + QStringLiteral(", ") + capitalised(m_round.tee) + QStringLiteral(" tees");
-    if (m_config == 2)
-        line += QStringLiteral(", ") + capitalised(m_round.cfigname);
+    QString line = f.course + QStringLiteral(", ") + capitalised(m_open.round.tee) + QStringLiteral(" tees");
+    if (f.namedconfigs)
+        line += QStringLiteral(", ") + capitalised(m_open.round.cfigname);
     m_courseline->setText(line);
     m_out->setvalue(0);
     m_totalputts->setvalue(0);
 
-    m_sides = lsides;
-    m_date = ldate;
-    m_score = lgross;
-    m_esc = lesc;
-    m_hibefore = lhibefore;
     m_gross->setvalue(m_score);
-    setWindowTitle(name + QStringLiteral(", round played on ") + datebox::mdy(m_date));
+    setWindowTitle(f.golfer + QStringLiteral(", round played on ") + datebox::mdy(m_open.date));
     if (m_useesc) {
-        m_limit->setText(QStringLiteral("Maximum strokes per hole - ") + m_esc);
+        m_limit->setText(QStringLiteral("Maximum strokes per hole - ") + m_open.esc);
         m_limit->show();
     }
     setup();
     connect(m_pages, &QTabWidget::currentChanged, this, &entercard::pagechanged);
-    if (m_sides == 1)
+    if (!store::playsback(m_open.sides))
         m_pages->setTabEnabled(backpage, false);
-    if (m_sides == 2) {
+    if (!store::playsfront(m_open.sides)) {
         m_pages->setTabEnabled(frontpage, false);
         m_pages->setCurrentIndex(backpage);
     }
@@ -162,21 +138,27 @@ entercard::entercard(const cardround& round, int lsides, const QDate& ldate, int
     strokesandputts();
 }
 
+entercard* entercard::open(store::tableset& s, const cardopening& o)
+{
+    const auto facts = card::loadcard(s, o);
+    if (!facts) {
+        // The store has reported why; the header stays as the round's gross score.
+        messages::exclamation(QStringLiteral("The hole-by-hole card could not be opened. The round is posted with "
+                                             "its gross score only."),
+                              QStringLiteral("Post Round"));
+        return nullptr;
+    }
+    return workspace::open([&] { return new entercard(s, o, *facts); });
+}
+
+// The two nines get the tee's pars; a nine not played stays empty.
 void entercard::setup()
 {
-    m_tee = {};
-    if (store::tableset* s = globals::get().common)
-        if (auto t = card::loadtee(*s, m_round, m_config))
-            m_tee = *t;
-    // A nine not played keeps no yards or stroke index.
-    for (int i = 0; i < 18; ++i)
-        if ((i < 9 && m_sides == 2) || (i >= 9 && m_sides == 1))
-            m_tee.yards[i] = m_tee.cap[i] = 0;
-    if (m_sides != 2)
+    if (store::playsfront(m_open.sides))
         m_front->setup(false, m_tee.partext(false));
-    if (m_sides != 1)
+    if (store::playsback(m_open.sides))
         m_back->setup(true, m_tee.partext(true));
-    m_holesplayed = m_sides == 0 ? 18 : 9;
+    m_holesplayed = store::holes(m_open.sides);
 }
 
 int entercard::strokestotal() const { return m_front->tscore() + m_back->tscore(); }
@@ -230,24 +212,20 @@ void entercard::post()
     }
 
     card::cardpost p;
-    p.round = m_round;
-    p.sides = m_sides;
-    p.date = m_date;
+    p.round = m_open.round;
+    p.sides = m_open.sides;
+    p.date = m_open.date;
     p.score = score;
     p.useesc = m_useesc;
-    p.esc = m_esc;
+    p.esc = m_open.esc;
     p.tee = m_tee;
     for (int n = 1; n <= 9; ++n) {
         p.front.push_back(m_front->hole(n));
         p.back.push_back(m_back->hole(n));
     }
-    store::tableset* s = globals::get().common;
-    const card::postoutcome done = s ? card::newpost(*s, p) : card::postoutcome{};
+    const card::postoutcome done = card::newpost(m_set, p);
     if (!done.ok) {
-        QString why = done.problem;
-        if (why.isEmpty())
-            why = s ? store::lasterror().message : QStringLiteral("The database is not open.");
-        messages::exclamation(QStringLiteral("The round was not posted; nothing was stored.\r\n") + why,
+        messages::exclamation(QStringLiteral("The round was not posted; nothing was stored.\r\n") + done.problem,
                               QStringLiteral("Post Round"));
         return;
     }
@@ -293,16 +271,16 @@ void entercard::showEvent(QShowEvent* e)
 
 // The Statistics page.
 
-QSpinBox* entercard::statbox(const char* name, int maximum, int step)
+QSpinBox* entercard::statbox(const QString& name, int maximum, int step)
 {
     auto* b = new QSpinBox;
-    b->setObjectName(QLatin1String(name));
+    b->setObjectName(name);
     b->setRange(0, maximum);
     b->setSingleStep(step);
     b->setAlignment(Qt::AlignRight);
     b->setFixedWidth(56);
     b->setProperty("range", maximum);
-    m_counts.insert(QLatin1String(name), b);
+    m_counts.insert(name, b);
     return b;
 }
 
@@ -320,10 +298,12 @@ QLineEdit* entercard::figurebox(const char* name)
 
 QWidget* entercard::makestats()
 {
+    namespace st = fields::scorestat;
     struct entry {
         const char* label;
-        const char* name;
-        int maximum; // 0: a computed figure
+        const QString* count; // the count's field, or null for a computed figure
+        const char* figure;
+        int maximum;
         int step;
     };
     struct group {
@@ -332,19 +312,32 @@ QWidget* entercard::makestats()
     };
     const group groups[] = {
         {" Greens in regulation ",
-         {{"Greens Available", "giravail", 18, 1}, {"Greens Hit", "gir", 18, 1}, {"Percentage", "girpct", 0, 0}}},
+         {{"Greens Available", &st::giravail, nullptr, 18, 1},
+          {"Greens Hit", &st::gir, nullptr, 18, 1},
+          {"Percentage", nullptr, "girpct", 0, 0}}},
         {" Fairways Hit ",
-         {{"Driving Holes", "fwyhithole", 18, 1}, {"Fairways Hit", "fwyhit", 18, 1}, {"Percentage", "fwypct", 0, 0}}},
+         {{"Driving Holes", &st::fwyhithole, nullptr, 18, 1},
+          {"Fairways Hit", &st::fwyhit, nullptr, 18, 1},
+          {"Percentage", nullptr, "fwypct", 0, 0}}},
         {" Up & Downs ",
-         {{"Up & Down Chances", "udchances", 18, 1}, {"Up & Downs Made", "updown", 18, 1}, {"Percentage", "udpct", 0, 0}}},
+         {{"Up & Down Chances", &st::udchances, nullptr, 18, 1},
+          {"Up & Downs Made", &st::updown, nullptr, 18, 1},
+          {"Percentage", nullptr, "udpct", 0, 0}}},
         {" Sand Saves",
-         {{"Sand Save Chances", "sschances", 18, 1}, {"Sand Saves Made", "sandsave", 18, 1}, {"Percentage", "sspct", 0, 0}}},
+         {{"Sand Save Chances", &st::sschances, nullptr, 18, 1},
+          {"Sand Saves Made", &st::sandsave, nullptr, 18, 1},
+          {"Percentage", nullptr, "sspct", 0, 0}}},
         {" Average Drive Length ",
-         {{"Total Driving Holes", "totdrvhole", 18, 1}, {"Average Drive Length", "avgdrvlen", 500, 5}}},
-        {" Miss Hits ", {{"Total Miss Hits", "misshit", 18, 1}, {"% of Total Strokes", "misshitpct", 0, 0}}},
+         {{"Total Driving Holes", &st::totdrvhole, nullptr, 18, 1},
+          {"Average Drive Length", &st::avgdrvlen, nullptr, 500, 5}}},
+        {" Miss Hits ",
+         {{"Total Miss Hits", &st::misshit, nullptr, 18, 1}, {"% of Total Strokes", nullptr, "misshitpct", 0, 0}}},
         {" Putting ",
-         {{"Putts Taken", "putts", 100, 1}, {"Per Hole Average", "puttsavg", 0, 0}, {"% of Total Strokes", "puttspct", 0, 0}}},
-        {" Penalty Strokes", {{"Total Penalty Strokes", "penalty", 18, 1}, {"% of Total Strokes", "penaltypct", 0, 0}}},
+         {{"Putts Taken", &st::putts, nullptr, 100, 1},
+          {"Per Hole Average", nullptr, "puttsavg", 0, 0},
+          {"% of Total Strokes", nullptr, "puttspct", 0, 0}}},
+        {" Penalty Strokes",
+         {{"Total Penalty Strokes", &st::penalty, nullptr, 18, 1}, {"% of Total Strokes", nullptr, "penaltypct", 0, 0}}},
     };
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
@@ -356,7 +349,7 @@ QWidget* entercard::makestats()
         form->setVerticalSpacing(3);
         form->setContentsMargins(8, 4, 8, 4);
         for (const entry& e : gr.entries) {
-            QWidget* w = e.maximum ? static_cast<QWidget*>(statbox(e.name, e.maximum, e.step)) : figurebox(e.name);
+            QWidget* w = e.count ? static_cast<QWidget*>(statbox(*e.count, e.maximum, e.step)) : figurebox(e.figure);
             auto* label = new QLabel(box);
             label->setTextFormat(Qt::PlainText);
             label->setText(QLatin1String(e.label));
@@ -368,8 +361,8 @@ QWidget* entercard::makestats()
     for (QSpinBox* b : std::as_const(m_counts))
         connect(b, &QSpinBox::valueChanged, this, &entercard::calcstats);
     // A green hit where none was available: the round's holes were available.
-    connect(m_counts.value(QStringLiteral("gir")), &QSpinBox::valueChanged, this, [this] {
-        QSpinBox* avail = m_counts.value(QStringLiteral("giravail"));
+    QSpinBox* avail = m_counts.value(st::giravail);
+    connect(m_counts.value(st::gir), &QSpinBox::valueChanged, this, [this, avail] {
         if (avail->value() == 0) {
             const QSignalBlocker quiet(avail);
             avail->setValue(m_holesplayed);
@@ -382,7 +375,7 @@ QWidget* entercard::makestats()
 void entercard::fillstats(const card::cardcounts& c)
 {
     for (const card::countfield& f : card::countfields) {
-        QSpinBox* b = m_counts.value(QLatin1String(f.name));
+        QSpinBox* b = m_counts.value(f.name);
         const QSignalBlocker quiet(b);
         // The range binds what the user types, not what the round counted.
         b->setMaximum(qMax(b->property("range").toInt(), c.*f.value));
@@ -395,7 +388,7 @@ card::cardcounts entercard::pagecounts() const
 {
     card::cardcounts c;
     for (const card::countfield& f : card::countfields)
-        c.*f.value = m_counts.value(QLatin1String(f.name))->value();
+        c.*f.value = m_counts.value(f.name)->value();
     return c;
 }
 

@@ -21,23 +21,22 @@ class totalbox;
 class entercard : public QWidget {
     Q_OBJECT
 public:
-    // lsides: 0 all 18, 1 front nine, 2 back nine; lesc: the limit text ("double bogey", "7" ..
-    // "10"); lhibefore: the index before the round. Works in globals::get().common.
-    entercard(const cardround& round, int lsides, const QDate& ldate, int lgross, const QString& lesc,
-              double lhibefore, QWidget* parent = nullptr);
+    // Built from what loadcard read; works in s (the common set) until it closes.
+    entercard(store::tableset& s, const cardopening& o, const card::cardfacts& f, QWidget* parent = nullptr);
+    // Reads what the card needs and opens it in the work area; null (after saying why) when the
+    // store failed.
+    static entercard* open(store::tableset& s, const cardopening& o);
 
     // The running totals; follows every change of a nine's totals.
     void strokesandputts();
-    // Loads the tee's holes into the two nines.
-    void setup();
     // Recomputes the figures of the Statistics page from its boxes.
     void calcstats();
 
-    int sides() const { return m_sides; }
-    QDate date() const { return m_date; }
+    store::sides sides() const { return m_open.sides; }
+    QDate date() const { return m_open.date; }
     int score() const { return m_score; }
-    QString esc() const { return m_esc; }
-    double hibefore() const { return m_hibefore; }
+    QString esc() const { return m_open.esc; }
+    double hibefore() const { return m_open.hibefore; }
     bool useesc() const { return m_useesc; }
     int holesplayed() const { return m_holesplayed; }
     bool posted() const { return m_posted; }
@@ -48,24 +47,21 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void setup();
     void post();
     void leave();
     void pagechanged(int index);
     void fillstats(const card::cardcounts& c);
     card::cardcounts pagecounts() const;
     QWidget* makestats();
-    QSpinBox* statbox(const char* name, int maximum, int step = 1);
+    QSpinBox* statbox(const QString& name, int maximum, int step = 1);
     QLineEdit* figurebox(const char* name);
 
-    cardround m_round;
-    int m_sides = 0;
-    QDate m_date;
-    int m_score = 0;
-    QString m_esc;
-    double m_hibefore = 0;
+    store::tableset& m_set;
+    cardopening m_open;
+    int m_score = 0; // the gross score, forced to the strokes when the user agrees
     bool m_useesc = false;
     int m_holesplayed = 18;
-    int m_config = 1;
     bool m_posted = false;
     bool m_centred = false;
     card::teeholes m_tee;

@@ -6,14 +6,17 @@ namespace card {
 
 namespace {
 
-// Keys compare as padded text: a value is searched at its field's full width.
-QString padded(const QString& v, int width) { return v.leftJustified(width, QLatin1Char(' '), true); }
+namespace crs = fields::courseinfo;
+namespace hdr = fields::scorehdr;
+namespace pc = fields::plrcourse;
+namespace plr = fields::player;
 
 // num / den to one decimal, halves away from zero; 0 when den is 0.
 double onedecimal(std::int64_t num, std::int64_t den) { return den == 0 ? 0.0 : double(decimal::divround(num * 10, den)) / 10.0; }
 double percentage(int part, int whole) { return onedecimal(std::int64_t(part) * 100, whole); }
 
-const char* const tables[] = {"player", "courseinfo", "course", "scorehdr", "scoredet", "scorestat", "plrcourse"};
+const QString* const tables[] = {&plr::table,          &crs::table,           &fields::course::table, &hdr::table,
+                                 &fields::scoredet::table, &fields::scorestat::table, &pc::table};
 
 } // namespace
 
@@ -25,15 +28,16 @@ QString teeholes::partext(bool back) const
     return t;
 }
 
-std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, int config)
+std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, bool namedconfigs)
 {
+    namespace hole = fields::course;
     QString sql = QStringLiteral("SELECT * FROM course WHERE course = ? AND color = ?");
-    QVariantList binds{padded(r.course, 6), padded(r.tee, 10)};
-    if (config != 1) {
+    QVariantList binds{key::course(r.course), key::color(r.tee)};
+    if (namedconfigs) {
         sql += QStringLiteral(" AND cfigname = ?");
-        binds << padded(r.cfigname, 20);
+        binds << key::cfigname(r.cfigname);
     }
-    sql += QLatin1Char(' ') + store::tableset::orderby(QStringLiteral("course"), QStringLiteral("courseside"));
+    sql += QLatin1Char(' ') + store::tableset::orderby(hole::table, hole::order::courseside);
     auto rows = s.select(sql, binds);
     if (!rows)
         return std::nullopt;
@@ -41,8 +45,8 @@ std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, int conf
     // By side, so that a tee missing its side "1" row does not pass its back nine off as the front.
     bool seen[2] = {false, false};
     for (const store::row& row : *rows) {
-        const QString side = row.value(QStringLiteral("side")).toString().trimmed();
-        const int k = side == QLatin1String("1") ? 0 : side == QLatin1String("2") ? 1 : -1;
+        const QString side = row.value(hole::side).toString();
+        const int k = side == store::sidecode(false) ? 0 : side == store::sidecode(true) ? 1 : -1;
         if (k < 0 || seen[k])
             continue;
         seen[k] = true;
@@ -54,6 +58,35 @@ std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, int conf
         }
     }
     return t;
+}
+
+std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
+{
+    if (!opentables(s))
+        return std::nullopt;
+    cardfacts f;
+    const auto golfer = s.selectone(QStringLiteral("SELECT firstname, lastname, useesc FROM player WHERE player = ?"),
+                                    {key::player(o.round.player)});
+    const auto course = s.selectone(QStringLiteral("SELECT name, config FROM courseinfo WHERE course = ?"),
+                                    {key::course(o.round.course)});
+    if (!golfer || !course)
+        return std::nullopt;
+    const auto p = store::playerrec::fromrow(*golfer);
+    if (!golfer->isEmpty()) {
+        f.golfer = p.name();
+        f.useesc = p.useesc;
+    }
+    f.course = course->value(crs::name).toString().trimmed();
+    f.namedconfigs = store::namedconfigs(course->value(crs::config));
+    const auto tee = loadtee(s, o.round, f.namedconfigs);
+    if (!tee)
+        return std::nullopt;
+    f.tee = *tee;
+    // A nine not played keeps no yards or stroke index.
+    for (int i = 0; i < 18; ++i)
+        if ((i < 9 && !store::playsfront(o.sides)) || (i >= 9 && !store::playsback(o.sides)))
+            f.tee.yards[i] = f.tee.cap[i] = 0;
+    return f;
 }
 
 cardsums summarise(const std::vector<holevalues>& holes, bool useesc, const QString& esc)
@@ -105,11 +138,9 @@ cardfigures calcfigures(const cardcounts& c, int score, int holesplayed)
 
 bool opentables(store::tableset& s)
 {
-    for (const char* t : tables) {
-        const QString name = QLatin1String(t);
-        if (!s.isopen(name) && !s.open(name))
+    for (const QString* t : tables)
+        if (!s.isopen(*t) && !s.open(*t))
             return false;
-    }
     return true;
 }
 
@@ -118,12 +149,12 @@ postoutcome newpost(store::tableset& s, const cardpost& p)
     postoutcome out;
     std::vector<holevalues> holes;
     std::vector<int> numbers;
-    if (p.sides != 2)
+    if (store::playsfront(p.sides))
         for (int n = 0; n < 9 && n < int(p.front.size()); ++n) {
             holes.push_back(p.front[n]);
             numbers.push_back(n + 1);
         }
-    if (p.sides != 1)
+    if (store::playsback(p.sides))
         for (int n = 0; n < 9 && n < int(p.back.size()); ++n) {
             holes.push_back(p.back[n]);
             numbers.push_back(n + 10);
@@ -134,6 +165,11 @@ postoutcome newpost(store::tableset& s, const cardpost& p)
         out.problem = why;
         return out;
     };
+    // A store call that failed has reported its error to this set.
+    const auto failed = [&] {
+        const QString why = s.lastfailure().message;
+        return fail(why.isEmpty() ? QStringLiteral("The database could not be read or written.") : why);
+    };
     if (out.sums.strokes == 0)
         return fail(QStringLiteral("No strokes have been recorded on any hole."));
     if (!opentables(s))
@@ -143,108 +179,112 @@ postoutcome newpost(store::tableset& s, const cardpost& p)
     if (!t.ok())
         return fail(QStringLiteral("The database could not be locked for the posting."));
     const cardround& r = p.round;
-    const store::row hdr = s.fetch(QStringLiteral("scorehdr"), r.header);
-    if (hdr.isEmpty() || hdr.value(QStringLiteral("player")).toString() != padded(r.player, 6))
+    const auto header = store::fetchas<store::scorehdrrec>(s, r.header);
+    if (header.isfailed())
+        return failed();
+    const store::scorehdrrec& h = *header;
+    if (header.isabsent() || h.player != key::player(r.player))
         return fail(QStringLiteral("The round's header is no longer in the database."));
-    if (hdr.value(QStringLiteral("isstrokes")).toBool())
+    if (h.isstrokes)
         return fail(QStringLiteral("The round's holes have already been posted."));
     bool found = false;
-    const qint64 golfer = s.seek(QStringLiteral("player"), QStringLiteral("player"), padded(r.player, 6), &found);
-    if (golfer <= 0 || !found)
+    const qint64 golfer = s.seek(plr::table, plr::order::player, key::player(r.player), &found);
+    if (golfer < 0)
+        return failed();
+    if (golfer == 0 || !found)
         return fail(QStringLiteral("The golfer is no longer in the database."));
-    const auto config = s.scalar(QStringLiteral("SELECT config FROM courseinfo WHERE course = ?"), {padded(r.course, 6)});
+    const auto config = s.scalar(QStringLiteral("SELECT config FROM courseinfo WHERE course = ?"), {key::course(r.course)});
     if (!config)
-        return fail({});
-    const int round = hdr.value(QStringLiteral("round")).toInt();
-    const QString date = p.date.toString(Qt::ISODate);
+        return failed();
+    const QDate date = p.date;
 
     // The golfer's history at the course.
-    const qint64 history =
-        s.seek(QStringLiteral("plrcourse"), QStringLiteral("plrcourse"), padded(r.player, 6) + padded(r.course, 6), &found);
+    const qint64 history = s.seek(pc::table, pc::order::plrcourse, key::plrcourse(r.player, r.course), &found);
     if (history < 0)
-        return fail({});
-    const double fee = hdr.value(QStringLiteral("fee")).toDouble();
+        return failed();
     if (found) {
-        const store::row h = s.fetch(QStringLiteral("plrcourse"), history);
-        if (!s.update(QStringLiteral("plrcourse"), history,
-                      {{QStringLiteral("lastplayed"), date},
-                       {QStringLiteral("rounds"), h.value(QStringLiteral("rounds")).toInt() + 1},
-                       {QStringLiteral("tee"), r.tee},
-                       {QStringLiteral("fees"), decimal::round(h.value(QStringLiteral("fees")).toDouble() + fee, 2)},
-                       {QStringLiteral("totalscore"), h.value(QStringLiteral("totalscore")).toInt() + out.sums.strokes},
-                       {QStringLiteral("lastscore"), out.sums.strokes}}))
-            return fail({});
-    } else if (!s.append(QStringLiteral("plrcourse"), {{QStringLiteral("player"), r.player},
-                                                      {QStringLiteral("course"), r.course},
-                                                      {QStringLiteral("lastplayed"), date},
-                                                      {QStringLiteral("rounds"), 1},
-                                                      {QStringLiteral("tee"), r.tee},
-                                                      {QStringLiteral("fees"), fee},
-                                                      {QStringLiteral("totalscore"), out.sums.strokes},
-                                                      {QStringLiteral("lastscore"), out.sums.strokes}})) {
-        return fail({});
+        const auto was = s.fetch(pc::table, history);
+        if (!was)
+            return failed();
+        if (!s.update(pc::table, history,
+                      {{pc::lastplayed, date},
+                       {pc::rounds, was->value(pc::rounds).toInt() + 1},
+                       {pc::tee, r.tee},
+                       {pc::fees, decimal::round(was->value(pc::fees).toDouble() + h.fee, 2)},
+                       {pc::totalscore, was->value(pc::totalscore).toInt() + out.sums.strokes},
+                       {pc::lastscore, out.sums.strokes}}))
+            return failed();
+    } else if (!s.append(pc::table, {{pc::player, r.player},
+                                      {pc::course, r.course},
+                                      {pc::lastplayed, date},
+                                      {pc::rounds, 1},
+                                      {pc::tee, r.tee},
+                                      {pc::fees, h.fee},
+                                      {pc::totalscore, out.sums.strokes},
+                                      {pc::lastscore, out.sums.strokes}})) {
+        return failed();
     }
 
     // One hole record per hole played, in hole order.
-    const QString coursename = hdr.value(QStringLiteral("coursename")).toString();
-    const QString holecfig = config->toInt() == 2 ? r.cfigname : QString();
+    const QString holecfig = store::namedconfigs(*config) ? r.cfigname : QString();
     for (size_t i = 0; i < holes.size(); ++i) {
-        const holevalues& h = holes[i];
-        const int n = numbers[i];
-        if (!s.append(QStringLiteral("scoredet"),
-                      {{QStringLiteral("round"), round},
-                       {QStringLiteral("hole"), n},
-                       {QStringLiteral("player"), r.player},
-                       {QStringLiteral("course"), r.course},
-                       {QStringLiteral("date"), date},
-                       {QStringLiteral("tee"), r.tee},
-                       {QStringLiteral("par"), h.par},
-                       {QStringLiteral("strokes"), h.strokes},
-                       {QStringLiteral("putts"), h.putts},
-                       {QStringLiteral("coursename"), coursename},
-                       {QStringLiteral("cfigname"), holecfig},
-                       {QStringLiteral("yards"), p.tee.yards[n - 1]},
-                       {QStringLiteral("handicap"), p.tee.cap[n - 1]},
-                       {QStringLiteral("fwy"), h.fwy},
-                       {QStringLiteral("flr"), h.flr},
-                       {QStringLiteral("gir"), h.gir},
-                       {QStringLiteral("glr"), h.glr},
-                       {QStringLiteral("gsl"), h.gsl},
-                       {QStringLiteral("p1dist"), h.p1dist},
-                       {QStringLiteral("drvlen"), h.drvlen},
-                       {QStringLiteral("updown"), h.updown},
-                       {QStringLiteral("sandsave"), h.sandsave},
-                       {QStringLiteral("pen"), h.pen},
-                       {QStringLiteral("mhit"), h.mhit}}))
-            return fail({});
+        const holevalues& v = holes[i];
+        store::scoredetrec d;
+        d.round = h.round;
+        d.hole = numbers[i];
+        d.player = r.player;
+        d.course = r.course;
+        d.date = date;
+        d.tee = r.tee;
+        d.par = v.par;
+        d.strokes = v.strokes;
+        d.putts = v.putts;
+        d.coursename = h.coursename;
+        d.cfigname = holecfig;
+        d.yards = p.tee.yards[d.hole - 1];
+        d.handicap = p.tee.cap[d.hole - 1];
+        d.fwy = v.fwy;
+        d.flr = v.flr;
+        d.gir = v.gir;
+        d.glr = v.glr;
+        d.gsl = v.gsl;
+        d.p1dist = v.p1dist;
+        d.drvlen = v.drvlen;
+        d.updown = v.updown;
+        d.sandsave = v.sandsave;
+        d.pen = v.pen;
+        d.mhit = v.mhit;
+        if (store::append(s, d) <= 0)
+            return failed();
     }
 
     // The adjusted score first: the index reads it.
-    if (!s.update(QStringLiteral("scorehdr"), r.header,
-                  {{QStringLiteral("isstrokes"), true},
-                   {QStringLiteral("isstats"), true},
-                   {QStringLiteral("score"), p.score},
-                   {QStringLiteral("ags"), out.sums.ags}}))
-        return fail({});
+    if (!s.update(hdr::table, r.header,
+                  {{hdr::isstrokes, true}, {hdr::isstats, true}, {hdr::score, p.score}, {hdr::ags, out.sums.ags}}))
+        return failed();
     const auto index = handicap::calcphi(s, r.player, handicap::variant::A);
     if (!index)
-        return fail({});
+        return failed();
     out.index = *index;
-    if (!s.update(QStringLiteral("scorehdr"), r.header, {{QStringLiteral("hiafter"), out.index}}) ||
-        !s.update(QStringLiteral("player"), golfer, {{QStringLiteral("handicap"), out.index}}))
-        return fail({});
+    if (!s.update(hdr::table, r.header, {{hdr::hiafter, out.index}}) ||
+        !s.update(plr::table, golfer, {{plr::handicap, out.index}}))
+        return failed();
 
     // The statistics record holds what was counted.
-    const cardcounts& c = out.sums.counts;
-    store::row stat;
-    for (const char* f : {"round", "course", "coursename", "player", "date", "tee", "cfigname"})
-        stat.insert(QLatin1String(f), hdr.value(QLatin1String(f)));
-    stat.insert(QStringLiteral("hlsplayed"), p.sides == 0 ? 18 : 9);
-    stat.insert(QStringLiteral("score"), p.score);
+    store::scorestatrec stat;
+    stat.round = h.round;
+    stat.course = h.course;
+    stat.coursename = h.coursename;
+    stat.player = h.player;
+    stat.date = h.date;
+    stat.tee = h.tee;
+    stat.cfigname = h.cfigname;
+    stat.hlsplayed = store::holes(p.sides);
+    stat.score = p.score;
     for (const countfield& f : countfields)
-        stat.insert(QLatin1String(f.name), c.*f.value);
-    if (!s.append(QStringLiteral("scorestat"), stat))
-        return fail({});
+        stat.*f.stored = out.sums.counts.*f.value;
+    if (store::append(s, stat) <= 0)
+        return failed();
     if (!t.commit())
         return fail(QStringLiteral("The posting could not be written to the database."));
     out.ok = true;

@@ -1,6 +1,7 @@
 #pragma once
 // What the hole-by-hole card reads, counts and writes, apart from its window: the tee's holes,
 // the adjusted hole score, the round's counts and figures, and the posting itself.
+#include "store/rows.h"
 #include "store/tableset.h"
 #include "widgets/holevalues.h"
 
@@ -20,6 +21,16 @@ struct cardround {
     qint64 header = 0;
 };
 
+// What the wizard hands the card when it opens it, besides the round's ids.
+struct cardopening {
+    cardround round;
+    store::sides sides = store::sides::all;
+    QDate date;
+    int gross = 0;   // the gross score the wizard posted
+    QString esc;     // the limit text: "double bogey", "7" .. "10"
+    double hibefore = 0; // the index before the round
+};
+
 namespace card {
 
 // The hole data of a tee: par, yards and stroke index of holes 1 to 18 (index 0 is hole 1); 0 for
@@ -31,9 +42,19 @@ struct teeholes {
     // The nine par digits of a side (false front, true back), each number without blanks.
     QString partext(bool back) const;
 };
-// The first two rows of the tee in courseside order: side "1", then side "2". The configuration
-// takes part unless the course has none (config 1).
-std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, int config);
+// The tee's two hole rows by side. The configuration takes part when the course has named ones.
+std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, bool namedconfigs);
+
+// What the card shows of the golfer and the course, read before its window is built. A golfer or
+// course no longer on file leaves its part blank; empty when the store failed (already reported).
+struct cardfacts {
+    QString golfer; // "First Last"
+    bool useesc = false;
+    QString course; // the course's name
+    bool namedconfigs = false;
+    teeholes tee;   // only the nines played
+};
+std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o);
 
 // The values of the Statistics page: exactly what a scorestat record holds besides its ids.
 struct cardcounts {
@@ -52,19 +73,27 @@ struct cardcounts {
     int penalty = 0;
 };
 
-// Each count by its name: the scorestat field, and the Statistics page's box.
+// Each count with its place in the statistics record; the Statistics page's box carries the
+// field's name.
 struct countfield {
-    const char* name;
+    const QString& name;
     int cardcounts::*value;
+    int store::scorestatrec::*stored;
 };
-inline constexpr countfield countfields[] = {
-    {"giravail", &cardcounts::giravail},     {"gir", &cardcounts::gir},
-    {"fwyhithole", &cardcounts::fwyhithole}, {"fwyhit", &cardcounts::fwyhit},
-    {"udchances", &cardcounts::udchances},   {"updown", &cardcounts::updown},
-    {"sschances", &cardcounts::sschances},   {"sandsave", &cardcounts::sandsave},
-    {"totdrvhole", &cardcounts::totdrvhole}, {"avgdrvlen", &cardcounts::avgdrvlen},
-    {"misshit", &cardcounts::misshit},       {"putts", &cardcounts::putts},
-    {"penalty", &cardcounts::penalty},
+inline const countfield countfields[] = {
+    {fields::scorestat::giravail, &cardcounts::giravail, &store::scorestatrec::giravail},
+    {fields::scorestat::gir, &cardcounts::gir, &store::scorestatrec::gir},
+    {fields::scorestat::fwyhithole, &cardcounts::fwyhithole, &store::scorestatrec::fwyhithole},
+    {fields::scorestat::fwyhit, &cardcounts::fwyhit, &store::scorestatrec::fwyhit},
+    {fields::scorestat::udchances, &cardcounts::udchances, &store::scorestatrec::udchances},
+    {fields::scorestat::updown, &cardcounts::updown, &store::scorestatrec::updown},
+    {fields::scorestat::sschances, &cardcounts::sschances, &store::scorestatrec::sschances},
+    {fields::scorestat::sandsave, &cardcounts::sandsave, &store::scorestatrec::sandsave},
+    {fields::scorestat::totdrvhole, &cardcounts::totdrvhole, &store::scorestatrec::totdrvhole},
+    {fields::scorestat::avgdrvlen, &cardcounts::avgdrvlen, &store::scorestatrec::avgdrvlen},
+    {fields::scorestat::misshit, &cardcounts::misshit, &store::scorestatrec::misshit},
+    {fields::scorestat::putts, &cardcounts::putts, &store::scorestatrec::putts},
+    {fields::scorestat::penalty, &cardcounts::penalty, &store::scorestatrec::penalty},
 };
 
 struct cardsums {
@@ -92,7 +121,7 @@ cardfigures calcfigures(const cardcounts& c, int score, int holesplayed);
 // Everything the posting takes from the card.
 struct cardpost {
     cardround round;
-    int sides = 0; // 0 all 18, 1 front nine, 2 back nine
+    store::sides sides = store::sides::all;
     QDate date;
     int score = 0; // the gross score, after a forced correction
     bool useesc = false;
@@ -104,7 +133,7 @@ struct cardpost {
 
 struct postoutcome {
     bool ok = false;
-    QString problem; // why nothing was stored, when not ok
+    QString problem; // why nothing was stored, when not ok: the check that failed or the store's error
     cardsums sums;
     double index = 0;
 };

@@ -9,10 +9,16 @@ namespace posting {
 
 namespace {
 
-QString L(const char* s) { return QString::fromLatin1(s); }
+namespace crs = fields::courseinfo;
+namespace cfg = fields::coursecfig;
+namespace tee = fields::tees;
+namespace pc = fields::plrcourse;
 
-const char* const wizardtables[] = {"courseinfo", "coursecfig", "course",   "player",  "tees",
-                                    "scorehdr",   "scorestat",  "scoredet", "control", "plrcourse"};
+const QString* const wizardtables[] = {&crs::table,                &cfg::table,
+                                       &fields::course::table,     &fields::player::table,
+                                       &tee::table,                &fields::scorehdr::table,
+                                       &fields::scorestat::table,  &fields::scoredet::table,
+                                       &fields::control::table,    &pc::table};
 
 } // namespace
 
@@ -21,9 +27,9 @@ postchoices::postchoices(store::tableset& s) : m_set(s) {}
 bool postchoices::opentables(store::tableset& s)
 {
     bool ok = true;
-    for (const char* t : wizardtables)
-        if (!s.isopen(L(t)))
-            ok = s.open(L(t)) && ok;
+    for (const QString* t : wizardtables)
+        if (!s.isopen(*t))
+            ok = s.open(*t) && ok;
     return ok;
 }
 
@@ -31,24 +37,35 @@ void postchoices::load(const QString& crslook, const QString& defplyr, const QSt
 {
     m_golfers = golferlist::load(m_set).value_or(std::vector<golferrow>{});
     m_courses.clear();
-    const auto c = m_set.select(L("SELECT course, name, config, par, wpar FROM courseinfo ") +
-                                store::tableset::orderby(L("courseinfo"), crslook.trimmed().toLower()));
+    const auto c = m_set.select(QStringLiteral("SELECT course, name, config, par, wpar FROM courseinfo ") +
+                                store::tableset::orderby(crs::table, crslook.trimmed().toLower()));
     if (c)
         for (const auto& r : *c)
-            m_courses.push_back({r.value(L("course")).toString(), r.value(L("name")).toString(),
-                                 r.value(L("config")).toInt(), r.value(L("par")).toInt(),
-                                 r.value(L("wpar")).toInt()});
+            m_courses.push_back({r.value(crs::course).toString(), r.value(crs::name).toString(),
+                                 store::namedconfigs(r.value(crs::config)), r.value(crs::par).toInt(),
+                                 r.value(crs::wpar).toInt()});
 
     m_golfer = golferlist::start(m_golfers, defplyr, passed);
     m_course = m_courses.empty() ? -1 : 0;
     m_holes = 18;
     m_back = false;
     calcphi();
-    loadconfigs();
-    loadtees();
-    defaulttee();
-    bygender();
-    setpar();
+    refresh(from::course);
+}
+
+void postchoices::refresh(from f)
+{
+    // Each step reads what the steps before it set.
+    if (f <= from::course)
+        loadconfigs();
+    if (f <= from::config)
+        loadtees();
+    if (f <= from::golfer)
+        defaulttee();
+    if (f <= from::tee)
+        bygender();
+    if (f <= from::holes)
+        setpar();
     calccrsesc();
 }
 
@@ -70,7 +87,7 @@ const teeitem* postchoices::currenttee() const
 bool postchoices::hasconfigs() const
 {
     const courseitem* c = currentcourse();
-    return c && c->config == 2;
+    return c && c->named;
 }
 
 int postchoices::findgolfer(const QString& id) const { return golferlist::find(m_golfers, id); }
@@ -86,64 +103,53 @@ int postchoices::findcourse(const QString& name) const
     return -1;
 }
 
-int postchoices::sides() const { return m_holes == 18 ? 0 : (m_back ? 2 : 1); }
+store::sides postchoices::sides() const
+{
+    return m_holes == 18 ? store::sides::all : (m_back ? store::sides::back : store::sides::front);
+}
 
 void postchoices::choosegolfer(int i)
 {
     m_golfer = i >= 0 && i < int(m_golfers.size()) ? i : -1;
     calcphi();
-    defaulttee();
-    bygender();
-    setpar();
-    calccrsesc();
+    refresh(from::golfer);
 }
 
 void postchoices::choosecourse(int i)
 {
     m_course = i >= 0 && i < int(m_courses.size()) ? i : -1;
-    loadconfigs();
-    loadtees();
-    defaulttee();
-    bygender();
-    calccrsesc();
-    setpar();
+    refresh(from::course);
 }
 
 void postchoices::chooseconfig(int i)
 {
     m_config = i >= 0 && i < int(m_configs.size()) ? i : -1;
-    loadtees();
-    defaulttee();
-    bygender();
-    setpar();
-    calccrsesc();
+    refresh(from::config);
 }
 
 void postchoices::choosetee(int i)
 {
     m_tee = i >= 0 && i < int(m_tees.size()) ? i : -1;
-    bygender();
-    setpar();
-    calccrsesc();
+    refresh(from::tee);
 }
 
 void postchoices::setholes(int holes)
 {
     m_holes = holes == 9 ? 9 : 18;
-    setpar();
+    refresh(from::holes);
 }
 
 void postchoices::setback(bool back)
 {
     m_back = back;
-    setpar();
+    refresh(from::holes);
 }
 
 void postchoices::setonepost(bool on, int oneslope)
 {
     m_onepost = on;
     m_oneslope = oneslope;
-    calccrsesc();
+    refresh(from::slope);
 }
 
 void postchoices::loadconfigs()
@@ -151,14 +157,14 @@ void postchoices::loadconfigs()
     m_configs.clear();
     m_config = -1;
     const courseitem* c = currentcourse();
-    if (!c || c->config != 2)
+    if (!c || !c->named)
         return;
-    const auto rows = m_set.select(L("SELECT cfigname FROM coursecfig WHERE course = ? ") +
-                                       store::tableset::orderby(L("coursecfig"), L("coursecfig")),
+    const auto rows = m_set.select(QStringLiteral("SELECT cfigname FROM coursecfig WHERE course = ? ") +
+                                       store::tableset::orderby(cfg::table, cfg::order::coursecfig),
                                    {c->course});
     if (rows)
         for (const auto& r : *rows)
-            m_configs << r.value(L("cfigname")).toString();
+            m_configs << r.value(cfg::cfigname).toString();
     m_config = m_configs.isEmpty() ? -1 : 0;
 }
 
@@ -169,19 +175,19 @@ void postchoices::loadtees()
     const courseitem* c = currentcourse();
     if (!c)
         return;
-    QString sql = L("SELECT cfigname, color, rating, slope, wrating, wslope FROM tees WHERE course = ?");
+    QString sql = QStringLiteral("SELECT cfigname, color, rating, slope, wrating, wslope FROM tees WHERE course = ?");
     QVariantList binds{c->course};
-    if (c->config == 2) {
+    if (c->named) {
         // A course whose configurations are all gone lists no tees rather than every tee.
-        sql += L(" AND cfigname = ?");
+        sql += QStringLiteral(" AND cfigname = ?");
         binds << (m_config >= 0 ? m_configs[m_config] : key::nocfig());
     }
-    const auto rows = m_set.select(sql + L(" ") + store::tableset::orderby(L("tees"), L("crsslope")), binds);
+    const auto rows = m_set.select(sql + QLatin1Char(' ') + store::tableset::orderby(tee::table, tee::order::crsslope), binds);
     if (rows)
         for (const auto& r : *rows)
-            m_tees.push_back({r.value(L("cfigname")).toString(), r.value(L("color")).toString(),
-                              r.value(L("rating")).toDouble(), r.value(L("slope")).toInt(),
-                              r.value(L("wrating")).toDouble(), r.value(L("wslope")).toInt()});
+            m_tees.push_back({r.value(tee::cfigname).toString(), r.value(tee::color).toString(),
+                              r.value(tee::rating).toDouble(), r.value(tee::slope).toInt(),
+                              r.value(tee::wrating).toDouble(), r.value(tee::wslope).toInt()});
 }
 
 // The tee of the golfer's last hole-by-hole round here, else the preferred tee; a colour this
@@ -195,9 +201,9 @@ void postchoices::defaulttee()
         return;
     QString want = g->tee;
     bool found = false;
-    const qint64 rec = m_set.seek(L("plrcourse"), L("plrcourse"), g->player + c->course, &found);
+    const qint64 rec = m_set.seek(pc::table, pc::order::plrcourse, key::plrcourse(g->player, c->course), &found);
     if (rec > 0 && found)
-        want = m_set.fetch(L("plrcourse"), rec).value(L("tee")).toString().trimmed();
+        want = m_set.fetch(pc::table, rec)->value(pc::tee).toString().trimmed();
     if (want.isEmpty())
         return;
     for (int i = 0; i < int(m_tees.size()); ++i)
@@ -234,7 +240,7 @@ void postchoices::setpar()
         return;
     const golferitem* g = currentgolfer();
     const teeitem* t = currenttee();
-    const handicap::tee tee{c->course, c->config == 2 && m_config >= 0 ? m_configs[m_config] : QString(),
+    const handicap::tee tee{c->course, c->named && m_config >= 0 ? m_configs[m_config] : QString(),
                             t ? t->color : QString()};
     m_par = handicap::setpar(m_set, m_holes, m_back ? handicap::side::back : handicap::side::front,
                              g ? g->gender : 1, tee)

@@ -5,6 +5,7 @@
 //
 // The wizard holds its choices here as ids, not as current records of the shared tables, so
 // that no other form of the common set moves them.
+#include "store/rows.h"
 #include "store/tableset.h"
 #include "widgets/golferlist.h"
 
@@ -14,12 +15,15 @@
 
 namespace posting {
 
+// The wizard's posting types, as its option buttons number them.
+enum class posttype { holebyhole = 1, quick = 2, onetime = 3 };
+
 using golferitem = golferrow;
 
 struct courseitem {
     QString course; // id
     QString name;
-    int config = 1; // 2: named configurations
+    bool named = false; // the course has named configurations
     int par = 0;
     int wpar = 0;
 };
@@ -45,6 +49,7 @@ public:
     // on file, and a passed golfer over both.
     void load(const QString& crslook, const QString& defplyr, const QString& passed);
 
+    store::tableset& set() { return m_set; }
     const std::vector<golferitem>& golfers() const { return m_golfers; }
     const std::vector<courseitem>& courses() const { return m_courses; }
     const std::vector<teeitem>& tees() const { return m_tees; }
@@ -73,7 +78,7 @@ public:
 
     int holes() const { return m_holes; }
     bool back() const { return m_back; }
-    int sides() const;
+    store::sides sides() const;
 
     // Derived values.
     double pcap() const { return m_pcap; } // index before the round
@@ -84,6 +89,10 @@ public:
     QString esc() const { return m_esc; }  // limit text
 
 private:
+    // What follows from a choice, in one fixed order; a refresh runs from the first step the
+    // choice affects to the end. The index before the round follows the golfer alone.
+    enum class from { course, config, golfer, tee, holes, slope };
+    void refresh(from f);
     void loadconfigs();
     void loadtees();
     void defaulttee();

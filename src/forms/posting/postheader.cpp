@@ -3,13 +3,11 @@
 #include "handicap/tables.h"
 #include "store/decimal.h"
 #include "store/fields.h"
-#include "store/schema.h"
 
 namespace posting {
 
 namespace {
 
-QString L(const char* s) { return QString::fromLatin1(s); }
 namespace plr = fields::player;
 namespace hdr = fields::scorehdr;
 
@@ -20,76 +18,81 @@ double money(double a, double b) { return decimal::round(a + b, 2); }
 posted postheader(store::tableset& s, const roundpost& r)
 {
     posted out;
+    const auto fail = [&] {
+        out.problem = s.lastfailure().message;
+        return out;
+    };
     store::transaction t(s);
     if (!t.ok())
-        return {};
+        return fail();
 
     bool found = false;
-    const qint64 prec = s.seek(plr::table, plr::player, key::player(r.player), &found);
-    if (prec <= 0 || !found) {
-        store::report(store::error{store::err_sql, L("Golfer %1 is not on file.").arg(r.player.trimmed()), {},
-                                   plr::table, 0, std::source_location::current()});
-        return {};
+    const qint64 prec = s.seek(plr::table, plr::order::player, key::player(r.player), &found);
+    if (prec < 0)
+        return fail();
+    const store::result<store::playerrec> golfer =
+        found ? store::fetchas<store::playerrec>(s, prec) : store::result<store::playerrec>(store::absent);
+    if (golfer.isfailed())
+        return fail();
+    if (golfer.isabsent()) {
+        out.problem = QStringLiteral("Golfer %1 is not on file.").arg(r.player.trimmed());
+        store::report(store::error{store::err_sql, out.problem, {}, plr::table, 0, std::source_location::current()});
+        return out;
     }
-    const store::row p = s.fetch(plr::table, prec);
-    out.round = p.value(plr::round).toInt() + 1;
+    const store::playerrec& p = *golfer;
+    out.round = p.round + 1;
 
-    store::row pv{{plr::round, out.round}, {plr::fees, money(p.value(plr::fees).toDouble(), r.fee)}};
-    const QDate last = p.value(plr::lastplayed).toDate();
-    const QDate first = p.value(plr::firstplayed).toDate();
-    if (!last.isValid() || r.date > last)
+    store::row pv{{plr::round, out.round}, {plr::fees, money(p.fees, r.fee)}};
+    if (!p.lastplayed.isValid() || r.date > p.lastplayed)
         pv.insert(plr::lastplayed, r.date);
     // A back-dated round older than the first one stored is the golfer's first round now.
-    if (!first.isValid() || r.date < first)
+    if (!p.firstplayed.isValid() || r.date < p.firstplayed)
         pv.insert(plr::firstplayed, r.date);
     if (r.wager) {
-        pv.insert(plr::wagercnt, p.value(plr::wagercnt).toInt() + 1);
-        pv.insert(plr::wagerwon, money(p.value(plr::wagerwon).toDouble(), r.wagerwon));
-        pv.insert(plr::wagerlost, money(p.value(plr::wagerlost).toDouble(), r.wagerlost));
+        pv.insert(plr::wagercnt, p.wagercnt + 1);
+        pv.insert(plr::wagerwon, money(p.wagerwon, r.wagerwon));
+        pv.insert(plr::wagerlost, money(p.wagerlost, r.wagerlost));
     }
     if (!s.update(plr::table, prec, pv))
-        return {};
+        return fail();
 
-    store::row h{
-        {hdr::round, out.round},
-        {hdr::player, r.player},
-        {hdr::posttype, r.counted ? L("1") : L("0")},
-        {hdr::course, r.onepost ? QString() : r.course},
-        {hdr::coursename, r.coursename.trimmed()},
-        {hdr::tee, r.tee.trimmed().toUpper()},
-        {hdr::rating, r.rating},
-        {hdr::slope, r.slope},
-        {hdr::par, r.par},
-        {hdr::cfigname, r.onepost ? QString() : r.cfigname},
-        {hdr::sides, r.sides},
-        {hdr::date, r.date},
-        {hdr::notes, r.notes},
-        {hdr::holes, r.sides == 0 ? 18 : 9},
-        {hdr::score, r.score},
-        {hdr::ags, r.ags},
-        {hdr::fee, r.fee},
-        {hdr::hibefore, r.hibefore},
-        {hdr::isstrokes, false},
-        {hdr::isstats, false},
-    };
+    store::scorehdrrec h;
+    h.round = out.round;
+    h.player = r.player;
+    h.counted = r.counted;
+    h.course = r.onepost ? QString() : r.course;
+    h.coursename = r.coursename.trimmed();
+    h.tee = r.tee.trimmed().toUpper();
+    h.rating = r.rating;
+    h.slope = r.slope;
+    h.par = r.par;
+    h.cfigname = r.onepost ? QString() : r.cfigname;
+    h.sides = r.sides;
+    h.date = r.date;
+    h.notes = r.notes;
+    h.holes = store::holes(r.sides);
+    h.score = r.score;
+    h.ags = r.ags;
+    h.fee = r.fee;
+    h.hibefore = r.hibefore;
     if (r.wager) {
-        h.insert(hdr::wager, true);
-        h.insert(hdr::wagerwon, r.wagerwon);
-        h.insert(hdr::wagerlost, r.wagerlost);
+        h.wager = true;
+        h.wagerwon = r.wagerwon;
+        h.wagerlost = r.wagerlost;
     }
-    out.header = s.append(hdr::table, h);
+    out.header = store::append(s, h);
     if (out.header <= 0)
-        return {};
+        return fail();
 
     const auto index = handicap::calcphi(s, r.player, handicap::variant::B);
     if (!index)
-        return {};
+        return fail();
     out.hiafter = *index;
     if (!s.update(hdr::table, out.header, {{hdr::hiafter, out.hiafter}}) ||
         !s.update(plr::table, prec, {{plr::handicap, out.hiafter}}))
-        return {};
+        return fail();
     if (!t.commit())
-        return {};
+        return fail();
     out.ok = true;
     return out;
 }
@@ -101,26 +104,26 @@ std::optional<problem> checkonetime(const roundpost& r, bool atnext)
     if (r.counted) {
         if (named && r.rating > 0 && r.slope > 0)
             return std::nullopt;
-        return problem{atnext ? L("For handicapping, you must enter the course name, par, tee, rating, and slope!")
-                              : L("You must enter the course name, par, tee, rating, and slope!"),
-                       L("One time posting")};
+        return problem{atnext ? QStringLiteral("For handicapping, you must enter the course name, par, tee, rating, and slope!")
+                              : QStringLiteral("You must enter the course name, par, tee, rating, and slope!"),
+                       QStringLiteral("One time posting")};
     }
     if (named)
         return std::nullopt;
-    return problem{L("You must enter the course name, par, and tee!"), L("One time posting")};
+    return problem{QStringLiteral("You must enter the course name, par, and tee!"), QStringLiteral("One time posting")};
 }
 
 std::optional<problem> checkpost(const roundpost& r)
 {
     if (r.score == 0)
-        return problem{L("You must record a score before posting!"), L("Enter a Score")};
+        return problem{QStringLiteral("You must record a score before posting!"), QStringLiteral("Enter a Score")};
     if (r.onepost)
         if (auto p = checkonetime(r, false))
             return p;
     if (!r.date.isValid())
-        return problem{L("You must enter the date the round was played!"), L("Enter a Date")};
+        return problem{QStringLiteral("You must enter the date the round was played!"), QStringLiteral("Enter a Date")};
     if (r.player.trimmed().isEmpty())
-        return problem{L("You must choose the golfer who played!"), L("Choose a Golfer")};
+        return problem{QStringLiteral("You must choose the golfer who played!"), QStringLiteral("Choose a Golfer")};
     return std::nullopt;
 }
 

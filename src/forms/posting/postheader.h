@@ -1,6 +1,7 @@
 #pragma once
 // The round header of a posting: the golfer's totals, the new scorehdr record and the index after
 // the round, written as one transaction.
+#include "store/rows.h"
 #include "store/tableset.h"
 
 #include <QDate>
@@ -13,7 +14,7 @@ namespace posting {
 struct roundpost {
     QString player;     // golfer id
     QDate date;         // date played
-    bool counted = true; // "1" in posttype: the round counts for the handicap
+    bool counted = true; // the round counts for the handicap
     bool onepost = false;
     QString course;     // course id; empty for a one-time posting
     QString coursename;
@@ -22,7 +23,7 @@ struct roundpost {
     double rating = 0;
     int slope = 0;
     int par = 0;
-    int sides = 0;      // 0 eighteen holes, 1 front nine, 2 back nine
+    store::sides sides = store::sides::all;
     QString notes;
     int score = 0;      // gross
     int ags = 0;        // adjusted gross
@@ -35,6 +36,7 @@ struct roundpost {
 
 struct posted {
     bool ok = false;
+    QString problem; // why nothing was stored, when not ok
     qint64 header = 0; // record number of the new scorehdr record
     int round = 0;     // the golfer's new round number
     double hiafter = 0;

@@ -28,13 +28,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QString L(const char* s) { return QString::fromLatin1(s); }
 
 const char* const captions[] = {"Post Score", "Select Course and Tee", "Enter Score & Notes", "One Time Posting"};
 
@@ -60,7 +57,7 @@ QIcon calendaricon()
 template <class W>
 W* named(W* w, const char* name)
 {
-    w->setObjectName(L(name));
+    w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
@@ -68,7 +65,7 @@ QLabel* label(const char* text, QWidget* parent)
 {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
-    l->setText(L(text));
+    l->setText(QString::fromLatin1(text));
     return l;
 }
 
@@ -103,11 +100,11 @@ QString tenths(double v) { return QString::number(v, 'f', 1); }
 
 } // namespace
 
-postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
+postscore::postscore(std::unique_ptr<posting::postchoices> choices, QWidget* parent)
+    : QWidget(parent), m_choices(std::move(choices))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(L("postscore"));
-    globals& g = globals::get();
+    setObjectName(QStringLiteral("postscore"));
 
     m_steps = new QStackedWidget(this);
     m_steps->addWidget(makefirst());
@@ -119,16 +116,6 @@ postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
     lay->addWidget(m_steps);
     setFixedSize(430, 320);
 
-    m_set = g.common;
-    if (!m_set) {
-        messages::stop(L("The database is not open."), L("Post Score"));
-        QTimer::singleShot(0, this, &postscore::closewizard);
-        go(first);
-        return;
-    }
-    posting::postchoices::opentables(*m_set);
-    m_choices = std::make_unique<posting::postchoices>(*m_set);
-    m_choices->load(g.zs_crslook, g.zs_defplyr, lplayer);
     fillgolfers();
     fillcourses();
     fillconfigs();
@@ -139,7 +126,20 @@ postscore::postscore(const QString& lplayer, QWidget* parent) : QWidget(parent)
 
 postscore* postscore::open(const QString& lplayer, QWidget* opener)
 {
-    return workspace::open([&] { return new postscore(lplayer); }, true, opener);
+    const globals& g = globals::get();
+    if (!g.common) {
+        messages::stop(QStringLiteral("The database is not open."), QStringLiteral("Post Score"));
+        return nullptr;
+    }
+    // The choices are read first; the window is built from them.
+    return workspace::open(
+        [&] {
+            posting::postchoices::opentables(*g.common);
+            auto choices = std::make_unique<posting::postchoices>(*g.common);
+            choices->load(g.zs_crslook, g.zs_defplyr, lplayer);
+            return new postscore(std::move(choices));
+        },
+        true, opener);
 }
 
 postscore::~postscore() = default;
@@ -157,13 +157,13 @@ postscore::step postscore::current() const { return step(m_steps->currentIndex()
 void postscore::go(step s)
 {
     m_steps->setCurrentIndex(s);
-    setWindowTitle(L(captions[s]));
+    setWindowTitle(QString::fromLatin1(captions[s]));
     if (s == scorestep) {
-        const bool adjusted = posttype() != 1;
+        const bool adjusted = type() != posting::posttype::holebyhole;
         m_adjusted->setVisible(adjusted);
         for (QLabel* l : m_adjustedlabels)
             l->setVisible(adjusted);
-        m_post->setText(posttype() == 1 ? L("Next") : L("Post"));
+        m_post->setText(type() == posting::posttype::holebyhole ? QStringLiteral("Next") : QStringLiteral("Post"));
     }
     QWidget* focus = s == first ? static_cast<QWidget*>(m_golfer)
                      : s == coursestep ? static_cast<QWidget*>(m_course)
@@ -172,7 +172,7 @@ void postscore::go(step s)
     focus->setFocus();
 }
 
-int postscore::posttype() const { return m_types->checkedId(); }
+posting::posttype postscore::type() const { return posting::posttype(m_types->checkedId()); }
 
 QWidget* postscore::makefirst()
 {
@@ -182,7 +182,7 @@ QWidget* postscore::makefirst()
     m_date->setdate(QDate::currentDate());
     auto* calendar = named(new QToolButton(page), "calendar");
     calendar->setIcon(calendaricon());
-    calendar->setToolTip(L("Pick the date from a calendar"));
+    calendar->setToolTip(QStringLiteral("Pick the date from a calendar"));
     connect(calendar, &QToolButton::clicked, this, [this] { dateselector::pick(m_date); });
     auto* daterow = new QHBoxLayout;
     daterow->addWidget(m_date);
@@ -197,39 +197,40 @@ QWidget* postscore::makefirst()
     grid->addWidget(label("Golfer who played", page), 1, 0);
     grid->addWidget(m_golfer, 1, 1, Qt::AlignLeft);
     connect(m_golfers, &golferlist::chosen, this, [this](int i) {
-        if (!m_choices)
-            return;
         m_choices->choosegolfer(i);
         filltees();
         showderived();
     });
 
-    m_usehandicap = named(new QCheckBox(L("Use this round to calculate handicap "), page), "usehandicap");
+    m_usehandicap = named(new QCheckBox(QStringLiteral("Use this round to calculate handicap "), page), "usehandicap");
     m_usehandicap->setChecked(true);
     grid->addWidget(m_usehandicap, 2, 0, 1, 2);
 
     auto* types = new QGroupBox(page);
     auto* tl = new QVBoxLayout(types);
     m_types = new QButtonGroup(this);
-    const char* texts[] = {"Hole by Hole Detail", "Quick Post ( Gross Score Only )", "One Time Posting"};
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(L(texts[i]), types);
-        r->setObjectName(L("posttype%1").arg(i + 1));
-        m_types->addButton(r, i + 1);
+    using posting::posttype;
+    const std::pair<posttype, const char*> texts[] = {{posttype::holebyhole, "Hole by Hole Detail"},
+                                                      {posttype::quick, "Quick Post ( Gross Score Only )"},
+                                                      {posttype::onetime, "One Time Posting"}};
+    for (const auto& [t, text] : texts) {
+        auto* r = new QRadioButton(QString::fromLatin1(text), types);
+        r->setObjectName(QStringLiteral("posttype%1").arg(int(t)));
+        m_types->addButton(r, int(t));
         tl->addWidget(r);
     }
-    m_types->button(1)->setChecked(true);
+    m_types->button(int(posttype::holebyhole))->setChecked(true);
     connect(m_types, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (!on || !m_choices)
+        if (!on)
             return;
-        m_choices->setonepost(posttype() == 3, m_oneslope->text().toInt());
+        m_choices->setonepost(type() == posting::posttype::onetime, m_oneslope->text().toInt());
         showderived();
     });
     grid->addWidget(types, 3, 0, 1, 2);
     m_pcap = hiddenbox("pcap", page);
 
-    auto* cancel = named(new QPushButton(L("Cancel"), page), "cancel1");
-    auto* next = named(new QPushButton(L("Next"), page), "next1");
+    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), page), "cancel1");
+    auto* next = named(new QPushButton(QStringLiteral("Next"), page), "next1");
     connect(cancel, &QPushButton::clicked, this, &postscore::closewizard);
     connect(next, &QPushButton::clicked, this, &postscore::next1);
     auto* v = new QVBoxLayout(page);
@@ -248,7 +249,7 @@ QWidget* postscore::makecourse()
     grid->addWidget(label("Course", page), 0, 0);
     grid->addWidget(m_course, 0, 1, 1, 3, Qt::AlignLeft);
     connect(m_course, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling || !m_choices)
+        if (m_filling)
             return;
         m_choices->choosecourse(i);
         fillconfigs();
@@ -262,7 +263,7 @@ QWidget* postscore::makecourse()
     grid->addWidget(m_cfiglabel, 1, 0);
     grid->addWidget(m_cfig, 1, 1, 1, 3, Qt::AlignLeft);
     connect(m_cfig, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling || !m_choices)
+        if (m_filling)
             return;
         m_choices->chooseconfig(i);
         filltees();
@@ -274,18 +275,18 @@ QWidget* postscore::makecourse()
     grid->addWidget(label("Tee", page), 2, 0);
     grid->addWidget(m_tee, 2, 1, 1, 3, Qt::AlignLeft);
     connect(m_tee, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling || !m_choices)
+        if (m_filling)
             return;
         m_choices->choosetee(i);
         showderived();
     });
 
-    m_holes18 = named(new QRadioButton(L("18"), page), "holes18");
-    m_holes9 = named(new QRadioButton(L("9"), page), "holes9");
+    m_holes18 = named(new QRadioButton(QStringLiteral("18"), page), "holes18");
+    m_holes9 = named(new QRadioButton(QStringLiteral("9"), page), "holes9");
     m_holes18->setChecked(true);
     m_sidelabel = label("Side", page);
     m_side = named(new QComboBox(page), "side");
-    m_side->addItems({L("Front"), L("Back")});
+    m_side->addItems({QStringLiteral("Front"), QStringLiteral("Back")});
     m_sidelabel->hide();
     m_side->hide();
     auto* holes = new QHBoxLayout;
@@ -299,14 +300,10 @@ QWidget* postscore::makecourse()
     connect(m_holes9, &QRadioButton::toggled, this, [this](bool nine) {
         m_sidelabel->setVisible(nine);
         m_side->setVisible(nine);
-        if (!m_choices)
-            return;
         m_choices->setholes(nine ? 9 : 18);
         showderived();
     });
     connect(m_side, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!m_choices)
-            return;
         m_choices->setback(i == 1);
         showderived();
     });
@@ -331,8 +328,8 @@ QWidget* postscore::makecourse()
     m_ccap = hiddenbox("ccap", page);
     m_esc = hiddenbox("esc", page);
 
-    auto* back = named(new QPushButton(L("Back"), page), "back2");
-    auto* next = named(new QPushButton(L("Next"), page), "next2");
+    auto* back = named(new QPushButton(QStringLiteral("Back"), page), "back2");
+    auto* next = named(new QPushButton(QStringLiteral("Next"), page), "next2");
     connect(back, &QPushButton::clicked, this, [this] { go(first); });
     connect(next, &QPushButton::clicked, this, [this] { go(scorestep); });
     auto* v = new QVBoxLayout(page);
@@ -348,7 +345,7 @@ QWidget* postscore::makescore()
     auto* grid = new QGridLayout;
     auto twolines = [page](const char* a, const char* b) {
         auto* l = label(a, page);
-        l->setText(L(a) + QLatin1Char('\n') + L(b));
+        l->setText(QString::fromLatin1(a) + QLatin1Char('\n') + QString::fromLatin1(b));
         return l;
     };
     m_gross = named(new QSpinBox(page), "gross");
@@ -376,7 +373,7 @@ QWidget* postscore::makescore()
     grid->addWidget(label("Round notes", page), 2, 0, Qt::AlignTop);
     grid->addWidget(m_notes, 2, 1, 1, 4);
 
-    m_wager = named(new QCheckBox(L("Wager"), page), "wager");
+    m_wager = named(new QCheckBox(QStringLiteral("Wager"), page), "wager");
     m_won = moneybox("won", 0, page);
     m_lost = moneybox("lost", 0, page);
     auto* wonlabel = label("Won", page);
@@ -402,11 +399,11 @@ QWidget* postscore::makescore()
     connect(m_wager, &QCheckBox::toggled, this, enablewager);
     grid->setColumnStretch(4, 1);
 
-    auto* cancel = named(new QPushButton(L("Cancel"), page), "cancel3");
-    auto* back = named(new QPushButton(L("Back"), page), "back3");
-    m_post = named(new QPushButton(L("Next"), page), "post");
+    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), page), "cancel3");
+    auto* back = named(new QPushButton(QStringLiteral("Back"), page), "back3");
+    m_post = named(new QPushButton(QStringLiteral("Next"), page), "post");
     connect(cancel, &QPushButton::clicked, this, &postscore::closewizard);
-    connect(back, &QPushButton::clicked, this, [this] { go(posttype() == 3 ? onetimestep : coursestep); });
+    connect(back, &QPushButton::clicked, this, [this] { go(type() == posting::posttype::onetime ? onetimestep : coursestep); });
     connect(m_post, &QPushButton::clicked, this, &postscore::postround);
     auto* v = new QVBoxLayout(page);
     v->addLayout(grid);
@@ -420,7 +417,7 @@ QWidget* postscore::makeonetime()
     auto* grid = new QGridLayout;
     auto box = [page](const char* name, const char* mask, const QString& value, int width) {
         auto* b = named(new QLineEdit(page), name);
-        maskvalidator::apply(b, L(mask));
+        maskvalidator::apply(b, QString::fromLatin1(mask));
         b->setText(value);
         b->setFixedWidth(width);
         return b;
@@ -428,10 +425,10 @@ QWidget* postscore::makeonetime()
     m_onecourse = named(new QLineEdit(page), "onecourse");
     widthvalidator::apply(m_onecourse, fields::scorehdr::width::coursename);
     m_onecourse->setMinimumWidth(260);
-    m_onepar = box("onepar", "99", L("72"), 40);
+    m_onepar = box("onepar", "99", QStringLiteral("72"), 40);
     m_onetee = box("onetee", "!!!!!!!!!!", QString(), 100);
-    m_onerating = box("onerating", "99.9", L("0.0"), 50);
-    m_oneslope = box("oneslope", "999", L("0"), 50);
+    m_onerating = box("onerating", "99.9", QStringLiteral("0.0"), 50);
+    m_oneslope = box("oneslope", "999", QStringLiteral("0"), 50);
     for (QLineEdit* b : {m_onepar, m_onerating, m_oneslope})
         b->setAlignment(Qt::AlignRight);
     int row = 0;
@@ -443,14 +440,12 @@ QWidget* postscore::makeonetime()
     grid->setColumnStretch(1, 1);
     for (QLineEdit* b : {m_onerating, m_oneslope})
         connect(b, &QLineEdit::textChanged, this, [this] {
-            if (!m_choices)
-                return;
-            m_choices->setonepost(posttype() == 3, m_oneslope->text().toInt());
+            m_choices->setonepost(type() == posting::posttype::onetime, m_oneslope->text().toInt());
             showderived();
         });
 
-    auto* back = named(new QPushButton(L("Back"), page), "back4");
-    auto* next = named(new QPushButton(L("Next"), page), "next4");
+    auto* back = named(new QPushButton(QStringLiteral("Back"), page), "back4");
+    auto* next = named(new QPushButton(QStringLiteral("Next"), page), "next4");
     connect(back, &QPushButton::clicked, this, [this] { go(first); });
     connect(next, &QPushButton::clicked, this, &postscore::next4);
     auto* v = new QVBoxLayout(page);
@@ -508,20 +503,19 @@ void postscore::showderived()
 
 void postscore::next1()
 {
-    if (posttype() == 3) {
+    if (type() == posting::posttype::onetime) {
         go(onetimestep);
         return;
     }
     // The home course is offered at every pass, with its first configuration and default tee.
-    if (m_choices)
-        if (const posting::golferitem* g = m_choices->currentgolfer())
-            if (const int i = m_choices->findcourse(g->favname); i >= 0) {
-                m_choices->choosecourse(i);
-                fillcourses();
-                fillconfigs();
-                filltees();
-                showderived();
-            }
+    if (const posting::golferitem* g = m_choices->currentgolfer())
+        if (const int i = m_choices->findcourse(g->favname); i >= 0) {
+            m_choices->choosecourse(i);
+            fillcourses();
+            fillconfigs();
+            filltees();
+            showderived();
+        }
     go(coursestep);
 }
 
@@ -545,19 +539,17 @@ posting::roundpost postscore::gather() const
     posting::roundpost r;
     r.date = datebox::parse(m_date->text());
     r.counted = m_usehandicap->isChecked();
-    r.onepost = posttype() == 3;
+    r.onepost = type() == posting::posttype::onetime;
     r.notes = m_notes->toPlainText();
     r.score = m_gross->value();
     // Hole by hole: the card adjusts the holes; until it posts, the header carries the gross.
-    r.ags = posttype() == 1 ? r.score : m_adjusted->value();
+    r.ags = type() == posting::posttype::holebyhole ? r.score : m_adjusted->value();
     r.fee = m_fees->value();
     r.wager = m_wager->isChecked();
     if (r.wager) {
         r.wagerwon = m_won->value();
         r.wagerlost = m_lost->value();
     }
-    if (!m_choices)
-        return r;
     if (const posting::golferitem* g = m_choices->currentgolfer())
         r.player = g->player;
     r.sides = m_choices->sides();
@@ -591,17 +583,14 @@ void postscore::postround()
         messages::information(p->text, p->title);
         return;
     }
-    if (!m_set) {
-        messages::stop(L("The database is not open."), L("Post Score"));
-        return;
-    }
-    const posting::posted done = posting::postheader(*m_set, r);
+    const posting::posted done = posting::postheader(m_choices->set(), r);
     if (!done.ok) {
         // Nothing was stored; what was typed stays for another try.
-        messages::exclamation(L("The round was not posted, and nothing was stored."), L("Post Score"));
+        messages::exclamation(QStringLiteral("The round was not posted, and nothing was stored.\r\n") + done.problem,
+                              QStringLiteral("Post Score"));
         return;
     }
-    if (posttype() == 1)
+    if (type() == posting::posttype::holebyhole)
         opencard(done, r);
     closewizard();
 }
@@ -610,11 +599,16 @@ void postscore::postround()
 void postscore::opencard(const posting::posted& done, const posting::roundpost& r)
 {
     const posting::teeitem* t = m_choices->currenttee();
-    cardround round;
-    round.player = r.player;
-    round.course = r.course;
-    round.cfigname = m_choices->hasconfigs() && t ? t->cfigname : key::nocfig();
-    round.tee = t ? t->color : QString();
-    round.header = done.header;
-    workspace::open([&] { return new entercard(round, r.sides, r.date, r.score, m_choices->esc(), r.hibefore); });
+    cardopening o;
+    o.round.player = r.player;
+    o.round.course = r.course;
+    o.round.cfigname = m_choices->hasconfigs() && t ? t->cfigname : key::nocfig();
+    o.round.tee = t ? t->color : QString();
+    o.round.header = done.header;
+    o.sides = r.sides;
+    o.date = r.date;
+    o.gross = r.score;
+    o.esc = m_choices->esc();
+    o.hibefore = r.hibefore;
+    entercard::open(m_choices->set(), o);
 }

@@ -26,11 +26,13 @@ class QStackedWidget;
 class postscore : public QWidget {
     Q_OBJECT
 public:
-    // lplayer: the golfer to post for; empty to start on the default golfer.
-    explicit postscore(const QString& lplayer = QString(), QWidget* parent = nullptr);
+    // Built around choices already loaded; works in their set of open tables.
+    explicit postscore(std::unique_ptr<posting::postchoices> choices, QWidget* parent = nullptr);
     ~postscore() override;
-    // Opens the wizard in the work area: the menu pad "PostScore" (no golfer) and the golfer
-    // lookup's "Post Score" (its golfer id).
+    // Loads the choices in the common set and opens the wizard in the work area: the menu pad
+    // "PostScore" (no golfer) and the golfer lookup's "Post Score" (its golfer id). lplayer: the
+    // golfer to post for; empty to start on the default golfer. Null when the database is not open
+    // or the choices could not be read.
     static postscore* open(const QString& lplayer = QString(), QWidget* opener = nullptr);
 
     enum step { first, coursestep, scorestep, onetimestep };
@@ -54,7 +56,7 @@ private:
     void fillconfigs();
     void filltees();
     void showderived();
-    int posttype() const;
+    posting::posttype type() const;
 
     void next1();
     void next4();
@@ -64,7 +66,6 @@ private:
     void opencard(const posting::posted& done, const posting::roundpost& r);
 
     menulock m_lock; // let go on closing: the form itself may be deleted later
-    store::tableset* m_set = nullptr;
     std::unique_ptr<posting::postchoices> m_choices;
     bool m_filling = false;
 

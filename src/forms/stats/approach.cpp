@@ -113,13 +113,10 @@ std::optional<approach::start> approach::load(store::tableset& s, const QString&
     return start{std::move(*golfers), player, name, std::move(*view)};
 }
 
-approach* approach::open(const QString& player, const QString& name)
+approach* approach::open(const QString& player, const QString& name, QWidget* opener)
 {
-    auto* form = statsdata::build<approach>({QStringLiteral("player"), QStringLiteral("scorehdr"), QStringLiteral("scoredet")},
-                                            player, name);
-    if (form)
-        workspace::showcentred(form);
-    return form;
+    const QStringList tables{QStringLiteral("player"), QStringLiteral("scorehdr"), QStringLiteral("scoredet")};
+    return workspace::open([&] { return statsdata::build<approach>(tables, player, name); }, true, opener);
 }
 
 approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* parent)

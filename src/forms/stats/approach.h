@@ -37,8 +37,8 @@ public:
     approach(std::unique_ptr<store::tableset> set, start data, QWidget* parent = nullptr);
     ~approach() override;
     // Opens the window in the work area with the golfer id and display name; null when the
-    // tables could not be read (the store said why).
-    static approach* open(const QString& player, const QString& name);
+    // tables could not be read (the store said why). opener gets the activation back at closing.
+    static approach* open(const QString& player, const QString& name, QWidget* opener = nullptr);
 
     QString player() const { return m_player; }
     QString course() const { return m_course; }

@@ -47,13 +47,14 @@ std::optional<graphmisc::start> graphmisc::load(store::tableset& s, const QStrin
     return start{std::move(*golfers), player, name, std::move(*f)};
 }
 
-graphmisc* graphmisc::open(const QString& player, const QString& name)
+graphmisc* graphmisc::open(const QString& player, const QString& name, QWidget* opener)
 {
-    auto* form = statsdata::build<graphmisc>({QStringLiteral("player"), QStringLiteral("scoredet")}, player, name);
+    const QStringList tables{QStringLiteral("player"), QStringLiteral("scoredet")};
+    auto* form = workspace::open([&] { return statsdata::build<graphmisc>(tables, player, name); }, true, opener);
     if (!form)
         return nullptr;
     // No minimise button either.
-    if (QMdiSubWindow* sub = workspace::showcentred(form)) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
         sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMinimizeButtonHint);
         sub->setWindowIcon(form->windowIcon());
         sub->show();

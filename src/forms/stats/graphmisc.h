@@ -29,7 +29,8 @@ public:
     ~graphmisc() override;
     // Opens the window in the work area with the golfer id and full name; null when the tables
     // could not be read (the store said why).
-    static graphmisc* open(const QString& player, const QString& name);
+    // opener gets the activation back at closing.
+    static graphmisc* open(const QString& player, const QString& name, QWidget* opener = nullptr);
 
     QString player() const { return m_player; }
     void choosegolfer(int row);
