@@ -1,6 +1,7 @@
 // drawimages FOLDER: draws the program's pictures into FOLDER: the background picture
-// ballontee.jpg (a golf ball on a tee), the logo newlogo.jpg, the window icon roreve4.png and the
-// hole seen from its tee, holelayout256.png, round which the hole analysis counts its misses.
+// ballontee.jpg (a golf ball on a tee), the logo newlogo.jpg, the window icon roreve4.png, the
+// about box's driver.jpg, the eight local-course pictures course1.jpg to course8.jpg and the hole
+// seen from its tee, holelayout256.png, round which the hole analysis counts its misses.
 // Built with the tools but not run by the build; its outputs are kept in images/.
 #include <QFont>
 #include <QGuiApplication>
@@ -232,6 +233,99 @@ QImage holelayout()
     return img;
 }
 
+// A driver resting against the sky above a fairway, for the about box (portrait).
+QImage driver()
+{
+    QImage img(150, 230, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 150);
+    sky.setColorAt(0, QColor(60, 120, 195));
+    sky.setColorAt(1, QColor(200, 225, 245));
+    p.fillRect(img.rect(), sky);
+    QLinearGradient grass(0, 150, 0, 230);
+    grass.setColorAt(0, QColor(70, 160, 70));
+    grass.setColorAt(1, fairway);
+    p.setPen(Qt::NoPen);
+    p.setBrush(grass);
+    QPainterPath land;
+    land.moveTo(0, 160);
+    land.cubicTo(50, 148, 100, 170, 150, 155);
+    land.lineTo(150, 230);
+    land.lineTo(0, 230);
+    p.drawPath(land);
+    // Grip, shaft and the club head at the foot.
+    p.setPen(QPen(QColor(40, 40, 40), 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(52, 14), QPointF(60, 58));
+    p.setPen(QPen(QColor(190, 194, 200), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(60, 58), QPointF(84, 190));
+    QPainterPath head;
+    head.moveTo(80, 184);
+    head.cubicTo(92, 176, 128, 180, 134, 196);
+    head.cubicTo(138, 210, 112, 216, 88, 208);
+    head.cubicTo(76, 204, 72, 192, 80, 184);
+    QLinearGradient metal(80, 180, 134, 214);
+    metal.setColorAt(0, QColor(70, 70, 80));
+    metal.setColorAt(0.5, QColor(150, 150, 165));
+    metal.setColorAt(1, QColor(30, 30, 40));
+    p.setPen(QPen(QColor(20, 20, 25), 1.2));
+    p.setBrush(metal);
+    p.drawPath(head);
+    ball(p, QPointF(40, 204), 11);
+    return img;
+}
+
+// A hole of a local course: fairway, green and flag, with water or sand and the course's name.
+QImage course(int n, const QString& name)
+{
+    QImage img(150, 100, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const int hue = (n * 37) % 60;
+    QLinearGradient sky(0, 0, 0, 40);
+    sky.setColorAt(0, QColor::fromHsv(205 + hue / 3, 150, 210));
+    sky.setColorAt(1, QColor::fromHsv(200, 60, 245));
+    p.fillRect(img.rect(), sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv(110 + hue / 2, 170, 90));
+    QPainterPath trees;
+    trees.moveTo(0, 44);
+    for (int x = 0; x <= 150; x += 6)
+        trees.lineTo(x, 36 - 5 * std::sin((x + n * 13) / 9.0) - 3 * std::sin(x / 4.0 + n));
+    trees.lineTo(150, 50);
+    trees.lineTo(0, 50);
+    p.drawPath(trees);
+    p.setBrush(QColor::fromHsv(105 + hue / 3, 160, 120));
+    p.drawRect(QRectF(0, 44, 150, 56));
+    // The fairway winds towards the green.
+    QPainterPath way;
+    way.moveTo(20 + 6 * n, 100);
+    way.cubicTo(40, 76, 110 - 4 * n, 66, 100 - 3 * n, 50);
+    way.lineTo(116 - 3 * n, 50);
+    way.cubicTo(128 - 4 * n, 70, 80, 84, 70 + 6 * n, 100);
+    p.setBrush(QColor::fromHsv(100, 150, 175));
+    p.drawPath(way);
+    if (n % 2) {
+        p.setBrush(QColor(60, 120, 190));
+        p.drawEllipse(QPointF(36, 62), 24, 7);
+    } else {
+        p.setBrush(QColor(235, 215, 160));
+        p.drawEllipse(QPointF(128 - 3 * n, 58), 9, 4);
+    }
+    p.setBrush(QColor(110, 200, 90));
+    p.drawEllipse(QPointF(108 - 3 * n, 50), 14, 4);
+    flag(p, QPointF(109 - 3 * n, 50), 22, 9, QPen(QColor(245, 245, 245), 1.2));
+    // The name on a band at the foot.
+    p.setBrush(QColor(0, 0, 0, 130));
+    p.drawRect(QRectF(0, 80, 150, 20));
+    QFont f(QStringLiteral("DejaVu Sans"), 8, QFont::Bold);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 80, 146, 20), Qt::AlignCenter, name);
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -245,8 +339,15 @@ int main(int argc, char** argv)
     const bool ok = background().save(folder + QStringLiteral("ballontee.jpg"), "JPG", 90) &&
                     logo().save(folder + QStringLiteral("newlogo.jpg"), "JPG", 92) &&
                     icon().save(folder + QStringLiteral("roreve4.png"), "PNG") &&
+                    driver().save(folder + QStringLiteral("driver.jpg"), "JPG", 90) &&
                     holelayout().save(folder + QStringLiteral("holelayout256.png"), "PNG");
-    if (!ok)
+    const char* courses[] = {"Pine Hollow",   "Cedar Ridge", "Lakeside Links", "Prairie Wind",
+                             "Old Mill",      "Red Fox Run", "Willow Creek",   "Stone Bridge"};
+    bool all = ok;
+    for (int n = 0; n < 8; ++n)
+        all = all && course(n + 1, QLatin1String(courses[n]))
+                         .save(folder + QStringLiteral("course%1.jpg").arg(n + 1), "JPG", 90);
+    if (!all)
         std::fprintf(stderr, "drawimages: could not write the pictures to %s\n", argv[1]);
-    return ok ? 0 : 1;
+    return all ? 0 : 1;
 }

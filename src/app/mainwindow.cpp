@@ -84,6 +84,7 @@ mainwindow::mainwindow() : m_area(new QMdiArea(this))
 
     workspace::setarea(m_area);
     workspace::setlogohandler([this](bool on) { setlogovisible(on); });
+    workspace::setpicturehandler([this](bool on) { setbackgroundpicture(on); });
     buildmenu();
     paintbackground();
 }
@@ -91,6 +92,7 @@ mainwindow::mainwindow() : m_area(new QMdiArea(this))
 mainwindow::~mainwindow()
 {
     workspace::setlogohandler({});
+    workspace::setpicturehandler({});
     workspace::setarea(nullptr);
 }
 

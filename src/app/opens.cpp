@@ -3,36 +3,41 @@
 #include "forms/courses/courselookup.h"
 #include "forms/golfers/playerlookup.h"
 #include "forms/posting/postscore.h"
+#include "forms/shell/courselinks.h"
 #include "forms/shell/dataupdate.h"
 #include "forms/shell/myplayer.h"
 #include "forms/shell/rebuild.h"
+#include "forms/shell/setup.h"
+#include "forms/shell/terminology.h"
+#include "forms/shell/valdane.h"
+#include "forms/shell/weatherforecast.h"
 
 #include <QMdiArea>
 
 // Modeless forms open with workspace::open([] { return new form(...); }); the setup form runs with exec().
 namespace opens {
 
-void setup(const QString& /*mode*/) {}
+void setup(const QString& mode) { ::setup::open(mode); }
 void dataupdate()
 {
     workspace::setlogo(false);
     ::dataupdate::open();
 }
 void rebuild() { ::rebuild::open(); }
-void weatherforecast() {}
+void weatherforecast() { ::weatherforecast::open(); }
 void scorecard(const QString& /*player*/) {}
 void handicapspread() {}
 void reportcard() {}
 void playerlookup() { workspace::open([] { return new ::playerlookup; }); }
 void courselookup() { workspace::open([] { return new ::courselookup; }); }
 void postscore(const QString& player) { ::postscore::open(player); }
-void valdane() {}
-void courselinks() {}
+void valdane() { ::valdane::open(); }
+void courselinks() { ::courselinks::open(); }
 void myplayer()
 {
     QMdiArea* area = workspace::area();
     ::myplayer::open(area ? area->window() : nullptr);
 }
-void terminology() {}
+void terminology() { ::terminology::open(); }
 
 } // namespace opens

@@ -35,6 +35,18 @@ void centre(QMdiSubWindow* sub)
     sub->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
 }
 
+// Gives the form in a sub-window the size it asked for, as far as the work area has room, and
+// keeps the frame inside the area.
+void fit(QMdiSubWindow* sub, const QSize& asked)
+{
+    const QSize room = sub->mdiArea()->viewport()->size();
+    const QSize frame = sub->size() - sub->widget()->size();
+    sub->resize((asked + frame).boundedTo(room));
+    const QPoint at(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
+                    std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
+    sub->move(at);
+}
+
 // Centres a sub-window once its work area shows: before that the area has no size of its own.
 class centrewhenshown : public QObject {
 public:
@@ -61,6 +73,8 @@ QMdiSubWindow* show(QWidget* form, QWidget* opener)
 {
     if (QMdiArea* a = current()) {
         QMdiSubWindow* back = subwindowof(opener);
+        // The size the form gave itself, which a frame would otherwise replace by its own guess.
+        const QSize asked = form->testAttribute(Qt::WA_Resized) ? form->size() : QSize();
         QMdiSubWindow* sub = a->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(form->windowTitle());
@@ -76,6 +90,8 @@ QMdiSubWindow* show(QWidget* form, QWidget* opener)
         // itself being destroyed (and deleting the form) is not called back.
         QObject::connect(form, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
         sub->show();
+        if (asked.isValid())
+            fit(sub, asked);
         a->setActiveSubWindow(sub);
         return sub;
     }
@@ -98,6 +114,22 @@ void setlogo(bool visible)
 }
 
 void setlogohandler(std::function<void(bool)> f) { logohandler() = std::move(f); }
+
+namespace {
+std::function<void(bool)>& picturehandler()
+{
+    static std::function<void(bool)> f;
+    return f;
+}
+} // namespace
+
+void setpicture(bool on)
+{
+    if (picturehandler())
+        picturehandler()(on);
+}
+
+void setpicturehandler(std::function<void(bool)> f) { picturehandler() = std::move(f); }
 
 QMdiSubWindow* showcentred(QWidget* form, bool maximise, QWidget* opener)
 {

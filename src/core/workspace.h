@@ -48,4 +48,8 @@ void setlogo(bool visible);
 // The main window shows or hides its logo here.
 void setlogohandler(std::function<void(bool visible)> f);
 
+// The main window's background picture, switched by the setup form at once.
+void setpicture(bool on);
+void setpicturehandler(std::function<void(bool on)> f);
+
 } // namespace workspace

@@ -14,6 +14,14 @@ std::function<void(const QUrl&)>& hook()
 
 void setwebhook(std::function<void(const QUrl&)> h) { hook() = std::move(h); }
 
+QUrl webaddress(const QString& host, const QByteArray& encoded)
+{
+    QByteArray url = host.trimmed().toUtf8();
+    while (url.endsWith('/'))
+        url.chop(1);
+    return QUrl::fromEncoded(url + encoded, QUrl::StrictMode);
+}
+
 bool openweb(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();

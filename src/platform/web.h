@@ -9,6 +9,10 @@ namespace platform {
 // a host, is refused (false) and nothing is started.
 bool openweb(const QUrl& url);
 
+// An installation's host ("http://maps.example.com", with or without a closing "/") followed by
+// a path and query whose parts the caller has percent-encoded.
+QUrl webaddress(const QString& host, const QByteArray& encoded);
+
 // Tests see the addresses instead of a browser starting; an empty hook goes back to the browser.
 void setwebhook(std::function<void(const QUrl&)> hook);
 

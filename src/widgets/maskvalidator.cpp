@@ -184,7 +184,8 @@ QString maskvalidator::place(const QString& stored) const
         return rest;
     QString out;
     qsizetype next = 0;
-    for (int m = 0; m < m_places.size() && next < rest.size(); ++m) {
+    qsizetype m = 0;
+    for (; m < m_places.size() && next < rest.size(); ++m) {
         if (literal(m_places[m])) {
             out += m_places[m];
             continue;
@@ -193,7 +194,38 @@ QString maskvalidator::place(const QString& stored) const
         append(out, charat(rest, next, &units));
         next += units;
     }
+    if (!out.isEmpty())
+        for (; m < m_places.size() && literal(m_places[m]); ++m)
+            out += m_places[m];
     return out;
+}
+
+QString maskvalidator::form(const QString& text) const
+{
+    if (!m_number) {
+        // The text stands place by place in the mask (validate saw to it); the mask's own
+        // characters that follow the last one typed are put in.
+        QString out = text;
+        qsizetype m = 0;
+        int units = 1;
+        for (qsizetype i = 0; i < text.size(); i += units, ++m)
+            charat(text, i, &units);
+        if (!out.isEmpty())
+            for (; m < m_places.size() && literal(m_places[m]); ++m)
+                out += m_places[m];
+        return out;
+    }
+    // What the number mask let through is a number already, or on its way to 0.
+    double v = text.trimmed().toDouble();
+    if (v == 0)
+        v = 0; // no "-0.0"
+    return m_decimals < 0 ? QString::number(qint64(v)) : QString::number(v, 'f', m_decimals);
+}
+
+void maskvalidator::fixup(QString& input) const
+{
+    if (m_number)
+        input = form(input);
 }
 
 maskvalidator* maskvalidator::apply(QLineEdit* box, const QString& mask)
@@ -202,6 +234,12 @@ maskvalidator* maskvalidator::apply(QLineEdit* box, const QString& mask)
     box->setValidator(v);
     // A place may take two UTF-16 units; the validator counts characters.
     box->setMaxLength(2 * v->length());
+    // Connected first, so that whoever stores the box on leaving reads it in the mask's form.
+    QObject::connect(box, &QLineEdit::editingFinished, v, [box, v] {
+        const QString shown = v->form(box->text());
+        if (shown != box->text())
+            box->setText(shown);
+    });
     if (v->password()) {
         box->setEchoMode(QLineEdit::Password);
         box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));

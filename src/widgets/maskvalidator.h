@@ -9,6 +9,8 @@
 // box show a "*" for each character typed.
 // A mask of 9s with at most one "." ("99", "99.9", "999.99") is a number mask: as many digits
 // before and after the point as it has places, a leading "-" taking the place of one digit.
+// Characters the mask has no room for are refused as they are typed; a box left shows its value
+// in the mask's form ("5" becomes "5.0", a lone "." or an emptied box "0.0", "555" "(555) ").
 //
 // Places and widths count characters: a character outside the Basic Multilingual Plane takes one
 // place, never half of one. Control characters typed or pasted into a box are dropped.
@@ -27,14 +29,21 @@ public:
     int length() const { return int(m_places.size()); } // characters the box may hold
 
     State validate(QString& input, int& pos) const override;
+    // A number on its way ("-", ".") becomes the number it stands for.
+    void fixup(QString& input) const override;
 
     // The typed characters without the mask's own: "(555) 010-4653" gives "5550104653".
     QString strip(const QString& shown) const;
-    // The other way: stored characters set into the mask's places, trailing blanks dropped:
-    // "5550104653" gives "(555) 010-4653".
+    // The other way: stored characters set into the mask's places, trailing blanks dropped, with
+    // the mask's own characters that follow, up to the next place to type: "5550104653" gives
+    // "(555) 010-4653", "555" gives "(555) ".
     QString place(const QString& stored) const;
+    // A box's text in the mask's form: numbers with all their decimals, text with the mask's own
+    // characters that follow it.
+    QString form(const QString& text) const;
 
-    // Gives a box this mask: a validator of its own, the length and, for a password mask, the echo.
+    // Gives a box this mask: a validator of its own, the length, for a password mask the echo, and
+    // the mask's form whenever the box is left.
     static maskvalidator* apply(QLineEdit* box, const QString& mask);
 
     // Text made fit for a box of width characters: control characters and lone surrogates are

@@ -5,7 +5,9 @@
 #include "core/workspace.h"
 #include "errors/poserror.h"
 #include "fixture.h"
+#include "forms/shell/setup.h"
 #include "platform/launch.h"
+#include "platform/web.h"
 #include "scripted.h"
 
 #include <QDir>
@@ -14,7 +16,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +63,9 @@ private slots:
     void logo();
     void formsnotlandeddonothing();
     void lookupsopen();
+    void everycolumnshows_data();
+    void everycolumnshows();
+    void informationforms();
     void closinggivesactivationback_data();
     void closinggivesactivationback();
     void postscorelocksmenu();
@@ -288,15 +295,48 @@ void tst_mainwindow::formsnotlandeddonothing()
 {
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
-    const char* names[] = {"setup",        "weatherforecast", "printscorecard", "printhandicapspread",
-                           "reportcard",   "aboutparloom",    "localcourses",   "animations",
-                           "terminology"};
+    const char* names[] = {"printscorecard", "printhandicapspread", "reportcard", "animations"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
     }
     QVERIFY(m_w->area()->subWindowList().isEmpty());
     QCOMPARE(leave.size(), 0);
+}
+
+// File > Setup runs the setup form modally in mode "M"; the Help entries and the weather page
+// open their forms, the logo going where the form opens over it.
+void tst_mainwindow::informationforms()
+{
+    fixture::scripted boxes;
+    QList<QUrl> browsed;
+    platform::setwebhook([&browsed](const QUrl& u) { browsed << u; });
+    m_w->setlogovisible(true);
+    QString modal;
+    QTimer::singleShot(0, [&modal] {
+        if (auto* d = qobject_cast<setup*>(QApplication::activeModalWidget())) {
+            modal = d->objectName() + QLatin1Char(' ') + d->startmode();
+            fixture::control<QPushButton>(d, QStringLiteral("exit"))->click();
+        }
+    });
+    action("setup")->trigger();
+    QCOMPARE(modal, QStringLiteral("setup M"));
+    QVERIFY(!m_w->logovisible());
+    QVERIFY(m_w->area()->subWindowList().isEmpty()); // no course links after mode "M"
+
+    for (const char* name : {"aboutparloom", "localcourses", "terminology"})
+        action(name)->trigger();
+    QStringList opened;
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        opened << sub->widget()->metaObject()->className();
+    QCOMPARE(opened, (QStringList{"valdane", "courselinks", "terminology"}));
+
+    action("weatherforecast")->trigger();
+    QTRY_COMPARE(browsed.size(), 1);
+    QVERIFY(browsed[0].path().startsWith(QStringLiteral("/weather/tenday/")));
+    QCOMPARE(m_w->area()->subWindowList().size(), 3);
+    platform::setwebhook({});
+    m_w->area()->closeAllSubWindows();
 }
 
 void tst_mainwindow::lookupsopen()
@@ -311,6 +351,51 @@ void tst_mainwindow::lookupsopen()
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         sub->widget()->close(); // a form that closes takes its frame along
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+}
+
+void tst_mainwindow::everycolumnshows_data()
+{
+    QTest::addColumn<QString>("pad");
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("golfer lookup") << "golfers" << "EMPLOOKGRID";
+    QTest::newRow("course lookup") << "courses" << "EMPLOOKGRID";
+    QTest::newRow("tee list") << "courses" << "teegrid";
+}
+
+// At the opening size, in the 800 by 600 main window, every column of a list shows whole: the
+// widest values of their fields, a phone with an extension, a 15-character first name.
+void tst_mainwindow::everycolumnshows()
+{
+    QFETCH(QString, pad);
+    QFETCH(QString, grid);
+    globals::get().zs_runmiles = true;
+    fixture::put(*m_common, "player", {{"player", "000001"}, {"firstname", "BARTHOLOMEWSSON"}, {"lastname", "Featherstonehau"},
+                                       {"city", "Springfield"}, {"state", "IL"}, {"fees", 123456.78}, {"addr2", "5550104653"},
+                                       {"handicap", 112.3}});
+    QVERIFY(m_common->exec("UPDATE main.courseinfo SET phone = '5550104653ext 1234', miles = 9999.9, holes = 18, "
+                           "city = 'North Bartholomewsvil' WHERE course = '000001'"));
+    QVERIFY(m_common->exec("UPDATE main.tees SET rating = 77.7, slope = 155, wrating = 78.8, wslope = 155"));
+    fixture::scripted boxes;
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QCOMPARE(m_w->size(), QSize(800, 600));
+    action(qPrintable(pad))->trigger();
+    QMdiArea* area = m_w->area();
+    if (grid == QLatin1String("teegrid"))
+        fixture::control<QPushButton>(area->activeSubWindow()->widget(), "edit")->click();
+    QMdiSubWindow* sub = area->activeSubWindow();
+    auto* view = fixture::control<QTableView>(sub->widget(), grid);
+    QVERIFY(view);
+    QVERIFY(view->model()->rowCount() > 0);
+    QTest::qWait(0);
+    QVERIFY2(area->viewport()->rect().contains(sub->geometry()), qPrintable(QStringLiteral("%1 x %2").arg(sub->width()).arg(sub->height())));
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        const QString header = view->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(view->columnWidth(c) >= static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c), qPrintable(header));
+        QVERIFY2(view->columnWidth(c) >= view->horizontalHeader()->sectionSizeHint(c), qPrintable(header));
+    }
+    QVERIFY2(view->horizontalHeader()->length() <= view->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(view->horizontalHeader()->length()).arg(view->viewport()->width())));
 }
 
 void tst_mainwindow::closinggivesactivationback_data()

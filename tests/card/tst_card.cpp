@@ -157,6 +157,8 @@ private slots:
     void unknownpar();
     void nines_data();
     void nines();
+    void unavailablepages_data();
+    void unavailablepages();
     void history();
     void nostrokes();
     void exit_data();
@@ -470,6 +472,47 @@ void tst_card::nines()
     QCOMPARE(stat.value("giravail").toInt(), 9);
     QCOMPARE(named<QLineEdit>(c, "puttsavg")->text(), QString("0.4")); // 4 putts over 9 holes
     QCOMPARE(s.fetch("scorehdr", g.round.header)->value("ags").toInt(), 38); // 8 on a par 4 counts 6
+}
+
+void tst_card::unavailablepages_data()
+{
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<QList<bool>>("available"); // Front, Back, Statistics
+    QTest::newRow("front nine") << 1 << QList<bool>{true, false, false};
+    QTest::newRow("back nine") << 2 << QList<bool>{false, true, false};
+    QTest::newRow("eighteen holes") << 0 << QList<bool>{true, true, false};
+}
+
+// A page that cannot be chosen looks unavailable: its caption is drawn in the disabled text
+// colour, never in the black of a page that can be.
+void tst_card::unavailablepages()
+{
+    QFETCH(int, sides);
+    QFETCH(QList<bool>, available);
+    golf g;
+    g.header(sides == 0 ? 72 : 36, QDate(2026, 6, 14), sides);
+    entercard* c = open(g, sides, sides == 0 ? 72 : 36);
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    auto* pages = named<QTabWidget>(c, "pages");
+    QTabBar* bar = pages->tabBar();
+    const QImage shot = bar->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(pages->isTabEnabled(i), available[i]);
+        if (i == pages->currentIndex())
+            continue; // the page shown reads blue
+        // The darkest pixel of the tab: the caption's.
+        const QRect r = bar->tabRect(i);
+        int darkest = 255;
+        for (int y = int(r.top() * ratio); y < int(r.bottom() * ratio); ++y)
+            for (int x = int(r.left() * ratio); x < int(r.right() * ratio); ++x)
+                darkest = std::min(darkest, QColor(shot.pixel(x, y)).lightness());
+        const int disabled = bar->palette().color(QPalette::Disabled, QPalette::WindowText).lightness();
+        if (available[i])
+            QVERIFY2(darkest < 40, qPrintable(QString::number(darkest)));
+        else
+            QVERIFY2(darkest >= disabled - 30, qPrintable(QStringLiteral("%1 against %2").arg(darkest).arg(disabled)));
+    }
 }
 
 // A tee whose holes were never entered has par 0 everywhere: "double bogey" has no par to cap

@@ -106,37 +106,56 @@ void tst_dialogs::masktyping_data()
 {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("name upper-cases the first") << "!XXXXXXXXXXXXXX" << "smith jr" << "Smith jr";
-    QTest::newRow("state, two at most") << "!!" << "ilx" << "IL";
-    QTest::newRow("tee colour") << "!!!!!!!!!!" << "blue tees!" << "BLUE TEES!";
-    QTest::newRow("phone puts in its brackets") << "(999) 999-9999" << "5550104653" << "(555) 010-4653";
-    QTest::newRow("phone takes its own brackets") << "(999) 999-9999" << "(555) 010-4653" << "(555) 010-4653";
-    QTest::newRow("phone refuses letters") << "(999) 999-9999" << "55a5b" << "(555";
-    QTest::newRow("phone with free tail") << "(999) 999-9999XXXXXXXX" << "5550104653 ext 1234" << "(555) 010-4653 ext 123";
-    QTest::newRow("letters") << "AAA" << "a1bc" << "abc";
-    QTest::newRow("letters or digits") << "NN-NN" << "a1b2" << "a1-b2";
-    QTest::newRow("rating") << "99.9" << "72.45" << "72.4";
-    QTest::newRow("rating below ten") << "99.9" << "5.2" << "5.2";
-    QTest::newRow("rating, two whole digits") << "99.9" << "123" << "12";
-    QTest::newRow("money") << "999.99" << "25.5" << "25.5";
-    QTest::newRow("negative index") << "999.9" << "-1.2" << "-1.2";
-    QTest::newRow("sign takes a digit's place") << "99.9" << "-123" << "-1";
-    QTest::newRow("whole number has no point") << "999" << "1.5" << "15";
-    QTest::newRow("password upper-cases") << "*!!!" << "ab1xy" << "AB1X";
+    QTest::addColumn<QString>("shown"); // as typed
+    QTest::addColumn<QString>("left");  // after leaving the box
+    QTest::newRow("name upper-cases the first") << "!XXXXXXXXXXXXXX" << "smith jr" << "Smith jr" << "Smith jr";
+    QTest::newRow("state, two at most") << "!!" << "ilx" << "IL" << "IL";
+    QTest::newRow("tee colour") << "!!!!!!!!!!" << "blue tees!" << "BLUE TEES!" << "BLUE TEES!";
+    QTest::newRow("phone puts in its brackets") << "(999) 999-9999" << "5550104653" << "(555) 010-4653" << "(555) 010-4653";
+    QTest::newRow("phone takes its own brackets") << "(999) 999-9999" << "(555) 010-4653" << "(555) 010-4653" << "(555) 010-4653";
+    QTest::newRow("phone refuses letters") << "(999) 999-9999" << "55a5b" << "(555" << "(555) ";
+    QTest::newRow("phone with free tail") << "(999) 999-9999XXXXXXXX" << "5550104653 ext 1234" << "(555) 010-4653 ext 123" << "(555) 010-4653 ext 123";
+    QTest::newRow("letters") << "AAA" << "a1bc" << "abc" << "abc";
+    QTest::newRow("letters or digits") << "NN-NN" << "a1b2" << "a1-b2" << "a1-b2";
+    QTest::newRow("rating") << "99.9" << "72.45" << "72.4" << "72.4";
+    QTest::newRow("rating below ten") << "99.9" << "5.2" << "5.2" << "5.2";
+    QTest::newRow("rating, two whole digits") << "99.9" << "123.45" << "12.4" << "12.4";
+    QTest::newRow("money") << "999.99" << "25.5" << "25.5" << "25.50";
+    QTest::newRow("negative index") << "999.9" << "-1.2" << "-1.2" << "-1.2";
+    QTest::newRow("sign takes a digit's place") << "99.9" << "-123" << "-1" << "-1.0";
+    QTest::newRow("whole number has no point") << "999" << "1.5" << "15" << "15";
+    QTest::newRow("whole rating gets its decimal") << "99.9" << "5" << "5" << "5.0";
+    QTest::newRow("lone point is 0") << "99.9" << "." << "." << "0.0";
+    QTest::newRow("lone sign is 0") << "99.9" << "-" << "-" << "0.0";
+    QTest::newRow("emptied number is 0") << "99.9" << "5\b" << "" << "0.0";
+    QTest::newRow("emptied text stays empty") << "(999) 999-9999" << "5\b\b" << "" << "";
+    QTest::newRow("password upper-cases") << "*!!!" << "ab1xy" << "AB1X" << "AB1X";
 }
 
-// Typed into a box key by key, as a user would.
+// Typed into a box key by key, as a user would: what the mask has no room for is refused as it
+// is typed; the box left (by Tab or Enter) shows its value in the mask's form.
 void tst_dialogs::masktyping()
 {
     QFETCH(QString, mask);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QLineEdit box;
-    maskvalidator::apply(&box, mask);
-    QTest::keyClicks(&box, typed);
-    QCOMPARE(box.text(), shown);
-    QVERIFY(box.hasAcceptableInput());
+    QFETCH(QString, left);
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    auto* next = new QLineEdit(&form);
+    maskvalidator::apply(box, mask);
+    QSignalSpy finished(box, &QLineEdit::editingFinished);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    box->setFocus();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), shown);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(box->text(), left);
+    QVERIFY(box->hasAcceptableInput());
+    // Whoever stores the box learns of it being left, whatever was typed.
+    QCOMPARE(finished.count(), 1);
 }
 
 void tst_dialogs::maskstored_data()
@@ -149,6 +168,8 @@ void tst_dialogs::maskstored_data()
     QTest::newRow("no phone") << "(999) 999-9999" << "" << "";
     QTest::newRow("name") << "!XXXXXXXXXXXXXX" << "Smith          " << "Smith";
     QTest::newRow("number") << "99.9" << "5.2" << "5.2";
+    QTest::newRow("part of a phone") << "(999) 999-9999" << "555" << "(555) ";
+    QTest::newRow("phone up to its hyphen") << "(999) 999-9999" << "555010" << "(555) 010-";
 }
 
 void tst_dialogs::maskstored()

@@ -5,9 +5,11 @@
 #include "core/globals.h"
 #include "forms/golfers/pmaintdata.h"
 #include "forms/golfers/pmaintenance.h"
+#include "forms/shell/terminology.h"
 #include "widgets/newgraph.h"
 #include "widgets/playercourse.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -381,6 +383,16 @@ void tst_golfer::spreadlist()
     QCOMPARE(m->data(m->index(0, 3), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
     QCOMPARE(view->currentIndex(), m->index(0, 0));
 
+    // A click on the explanation below the list opens the terminology browser.
+    auto* explain = child<QLabel>(page(*f, pmaintenance::spreadpage), "explain");
+    QTest::mouseClick(explain, Qt::LeftButton);
+    terminology* terms = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<terminology*>(w); t && t->isVisible())
+            terms = t;
+    QVERIFY(terms);
+    delete terms;
+
     // Marks "1" to "10" are yellow, a blank mark is not.
     pmaint::spreadrow r;
     for (const char* pick : {"1", "10", " 7"}) {
@@ -621,15 +633,21 @@ void tst_golfer::editstorage_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // as typed
+    QTest::addColumn<QString>("left");  // once left, the stored value in the mask's form
     QTest::addColumn<QVariant>("stored");
-    QTest::newRow("first name") << "firstname" << "jo ann" << "Jo ann" << QVariant("Jo ann");
-    QTest::newRow("last name") << "lastname" << "mcbride-smithson" << "Mcbride-smithso" << QVariant("Mcbride-smithso");
-    QTest::newRow("city") << "city" << "alton" << "Alton" << QVariant("Alton");
-    QTest::newRow("state") << "state" << "il" << "IL" << QVariant("IL");
-    QTest::newRow("phone") << "addr2" << "5550104653" << "(555) 010-4653" << QVariant("5550104653");
-    QTest::newRow("starting index") << "startphi" << "12.5" << "12.5" << QVariant(12.5);
-    QTest::newRow("starting index, too many digits") << "startphi" << "123" << "12" << QVariant(12.0);
+    QTest::newRow("first name") << "firstname" << "jo ann" << "Jo ann" << "Jo ann" << QVariant("Jo ann");
+    QTest::newRow("last name") << "lastname" << "mcbride-smithson" << "Mcbride-smithso" << "Mcbride-smithso"
+                               << QVariant("Mcbride-smithso");
+    QTest::newRow("city") << "city" << "alton" << "Alton" << "Alton" << QVariant("Alton");
+    QTest::newRow("state") << "state" << "il" << "IL" << "IL" << QVariant("IL");
+    QTest::newRow("phone") << "addr2" << "5550104653" << "(555) 010-4653" << "(555) 010-4653" << QVariant("5550104653");
+    QTest::newRow("part of a phone") << "addr2" << "555" << "(555" << "(555) " << QVariant("555");
+    QTest::newRow("starting index") << "startphi" << "12.5" << "12.5" << "12.5" << QVariant(12.5);
+    QTest::newRow("starting index, too many digits") << "startphi" << "123.4" << "12.4" << "12.4" << QVariant(12.4);
+    QTest::newRow("whole starting index") << "startphi" << "5" << "5" << "5.0" << QVariant(5.0);
+    QTest::newRow("lone point") << "startphi" << "." << "." << "0.0" << QVariant(0.0);
+    QTest::newRow("emptied") << "startphi" << "5\b" << "" << "0.0" << QVariant(0.0);
 }
 
 void tst_golfer::editstorage()
@@ -637,6 +655,7 @@ void tst_golfer::editstorage()
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(QString, left);
     QFETCH(QVariant, stored);
     auto f = form(m_db->ann, mode::edit);
     QCOMPARE(child<QTabWidget>(f.get(), "pages")->currentIndex(), int(pmaintenance::editpage));
@@ -646,6 +665,7 @@ void tst_golfer::editstorage()
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), shown);
     QTest::keyClick(box, Qt::Key_Return); // leaving the box stores it
+    QCOMPARE(box->text(), left);
     tableset s(m_db->db.folder());
     const QVariant v = s.fetch("player", m_db->ann)->value(field);
     if (stored.typeId() == QMetaType::Double)

@@ -94,6 +94,8 @@ private slots:
     void teeform();
     void teeexit();
     void teelistfollowsteeform();
+    void teelistmasks_data();
+    void teelistmasks();
     void viewonly_data();
     void viewonly();
     void emptyteelist();
@@ -387,6 +389,42 @@ void tst_coursemaint::teelistfollowsteeform()
     QCOMPARE(cell(0, 1), QStringLiteral("70.1"));
     QCOMPARE(grid->currentIndex().row(), 1);
     QCOMPARE(form->currenttee().value("color").toString().trimmed(), QStringLiteral("WHITE"));
+}
+
+void tst_coursemaint::teelistmasks_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("rating, extra digits refused") << 1 << "123.45" << "12.4" << 12.4;
+    QTest::newRow("whole rating") << 3 << "5" << "5.0" << 5.0;
+    QTest::newRow("lone point") << 1 << "." << "0.0" << 0.0;
+    QTest::newRow("slope, extra digit refused") << 4 << "1319" << "131" << 131.0;
+}
+
+// Typed into a cell of the tee list as into any box with the same mask: the list's first key
+// opens the cell, what the mask has no room for is refused, Enter stores it.
+void tst_coursemaint::teelistmasks()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, stored);
+    const qint64 rec = course("000101");
+    tee("000101", "", "BLUE");
+    fixture::scripted boxes;
+    auto* form = new coursemaintenance(rec, "E");
+    show(form);
+    auto* grid = child<QTableView>(form, "teegrid");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, column));
+    for (QChar c : typed)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(grid->model()->index(0, column).data().toString(), shown);
+    const char* field[] = {"color", "rating", "slope", "wrating", "wslope"};
+    QCOMPARE(m_data.set->scalar(QStringLiteral("SELECT %1 FROM tees").arg(field[column]))->toDouble(), stored);
 }
 
 void tst_coursemaint::viewonly_data()

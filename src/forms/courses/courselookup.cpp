@@ -1,4 +1,5 @@
 #include "courselookup.h"
+#include "store/fields.h"
 #include "coursemaintenance.h"
 #include "weblinks.h"
 
@@ -21,16 +22,19 @@ namespace {
 std::vector<rowmodel::column> coursecolumns()
 {
     auto number = [](int places) { return [places](const QVariant& v) { return QString::number(v.toDouble(), 'f', places); }; };
+    namespace ci = fields::courseinfo;
+    namespace w = fields::courseinfo::width;
+    // Each column sets the order of its own field.
     return {
-        {QStringLiteral("Id"), QStringLiteral("course"), QStringLiteral("course"), {}, false, 56},
-        {QStringLiteral("Course Name"), QStringLiteral("name"), QStringLiteral("name"), {}, false, 240},
-        {QStringLiteral("Phone"), QStringLiteral("phone"), QStringLiteral("phone"),
-         [](const QVariant& v) { return lookup::showphone(v.toString()); }, false, 120},
-        {QStringLiteral("Miles"), QStringLiteral("miles"), QStringLiteral("miles"), number(1), false, 60, true},
-        {QStringLiteral("City"), QStringLiteral("city"), QStringLiteral("city"), {}, false, 110},
-        {QStringLiteral("St"), QStringLiteral("state"), QStringLiteral("state"), {}, false, 30},
-        {QStringLiteral("Zip"), QStringLiteral("zip"), QStringLiteral("zip"), {}, false, 60},
-        {QStringLiteral("Hls"), QStringLiteral("holes"), QStringLiteral("holes"), number(0), false, 40, true},
+        {QStringLiteral("Id"), ci::course, ci::course, {}, false, w::course},
+        {QStringLiteral("Course Name"), ci::name, ci::name, {}, false, w::name},
+        {QStringLiteral("Phone"), ci::phone, ci::phone, [](const QVariant& v) { return lookup::showphone(v.toString()); },
+         false, int(lookup::phonemask.size())},
+        {QStringLiteral("Miles"), ci::miles, ci::miles, number(1), false, w::miles, true},
+        {QStringLiteral("City"), ci::city, ci::city, {}, false, w::city},
+        {QStringLiteral("St"), ci::state, ci::state, {}, false, w::state},
+        {QStringLiteral("Zip"), ci::zip, ci::zip, {}, false, w::zip},
+        {QStringLiteral("Hls"), ci::holes, ci::holes, number(0), false, w::holes, true},
     };
 }
 
@@ -93,7 +97,7 @@ courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("coursei
         QTimer::singleShot(0, this, [] {
             messages::noticenowait(QStringLiteral("Reminder: Start 'Setup' and run the 'Set driving Distance' option."));
         });
-    resize(760, 440);
+    fitwindow();
 }
 
 bool courselookup::isbase(const store::row& r) const

@@ -1,4 +1,5 @@
 #include "coursemaintenance.h"
+#include "store/fields.h"
 #include "coursedata.h"
 #include "store/fields.h"
 #include "teemaintenance.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -46,12 +48,14 @@ std::vector<rowmodel::column> teecolumns()
 {
     auto rating = [](const QVariant& v) { return QString::number(v.toDouble(), 'f', 1); };
     auto slope = [](const QVariant& v) { return QString::number(v.toInt()); };
+    namespace t = fields::tees;
+    namespace w = fields::tees::width;
     return {
-        {QStringLiteral("Tee"), QStringLiteral("color")},
-        {QStringLiteral("M. Rating"), QStringLiteral("rating"), {}, rating, true, 0, true},
-        {QStringLiteral("M. Slope"), QStringLiteral("slope"), {}, slope, true, 0, true},
-        {QStringLiteral("W. Rating"), QStringLiteral("wrating"), {}, rating, true, 0, true},
-        {QStringLiteral("W. Slope"), QStringLiteral("wslope"), {}, slope, true, 0, true},
+        {QStringLiteral("Tee"), t::color, {}, {}, false, w::color},
+        {QStringLiteral("M. Rating"), t::rating, {}, rating, true, w::rating, true},
+        {QStringLiteral("M. Slope"), t::slope, {}, slope, true, w::slope, true},
+        {QStringLiteral("W. Rating"), t::wrating, {}, rating, true, w::wrating, true},
+        {QStringLiteral("W. Slope"), t::wslope, {}, slope, true, w::wslope, true},
     };
 }
 
@@ -147,6 +151,7 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     m_tees->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tees->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tees->verticalHeader()->hide();
+    m_tees->setWordWrap(false);
     m_tees->verticalHeader()->setDefaultSectionSize(m_tees->fontMetrics().height() + 6);
     m_tees->setEditTriggers(m_viewonly ? QAbstractItemView::NoEditTriggers
                                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -194,6 +199,9 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     m_add->setEnabled(named && !m_viewonly);
     m_remove->setEnabled(named && !m_viewonly);
     listtees();
+    // Every column shows: the list is at least as wide as its columns.
+    m_tees->setMinimumWidth(m_teemodel->fitcolumns(m_tees) + 2 * m_tees->frameWidth() +
+                            m_tees->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tees));
 
     if (m_viewonly) {
         for (QLineEdit* b : std::as_const(m_boxes))

@@ -1,4 +1,5 @@
 #include "weblinks.h"
+#include "platform/web.h"
 
 namespace weblinks {
 
@@ -25,12 +26,9 @@ QByteArray place(const QString& city, const QString& state, const QString& zip)
 QUrl directions(const QString& host, const origin& from, const store::row& course)
 {
     auto field = [&](const char* name) { return course.value(QString::fromLatin1(name)).toString(); };
-    QByteArray url = host.trimmed().toUtf8();
-    while (url.endsWith('/'))
-        url.chop(1);
-    url += "/dd_result.php?q1=" + place(from.city, from.state, from.zip) + "&q2=" + addressline(field("addr1")) +
-           "%2C+" + part(field("city")) + '+' + part(field("state")) + '+' + part(field("zip")) + "&q3=&q4=&q5=";
-    return QUrl::fromEncoded(url, QUrl::StrictMode);
+    return platform::webaddress(host, "/dd_result.php?q1=" + place(from.city, from.state, from.zip) + "&q2=" +
+                                          addressline(field("addr1")) + "%2C+" + part(field("city")) + '+' +
+                                          part(field("state")) + '+' + part(field("zip")) + "&q3=&q4=&q5=");
 }
 
 std::optional<QUrl> website(const QString& text)

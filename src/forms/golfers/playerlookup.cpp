@@ -1,4 +1,5 @@
 #include "playerlookup.h"
+#include "store/fields.h"
 #include "forms/lookup/lookupdata.h"
 
 #include "core/globals.h"
@@ -19,16 +20,18 @@ QString decimals(const QVariant& v, int places) { return QString::number(v.toDou
 
 std::vector<rowmodel::column> golfercolumns()
 {
+    namespace plr = fields::player;
+    namespace w = fields::player::width;
     return {
-        {QStringLiteral("Id"), QStringLiteral("player"), {}, {}, false, 56},
-        {QStringLiteral("First Name"), QStringLiteral("firstname"), {}, {}, false, 115},
-        {QStringLiteral("Last Name"), QStringLiteral("lastname"), {}, {}, false, 115},
-        {QStringLiteral("Handicap"), QStringLiteral("handicap"), {}, [](const QVariant& v) { return decimals(v, 1); }, false, 66, true},
-        {QStringLiteral("City"), QStringLiteral("city"), {}, {}, false, 115},
-        {QStringLiteral("St"), QStringLiteral("state"), {}, {}, false, 30},
-        {QStringLiteral("Fees"), QStringLiteral("fees"), {}, [](const QVariant& v) { return decimals(v, 2); }, false, 70, true},
-        {QStringLiteral("Phone"), QStringLiteral("addr2"), {},
-         [](const QVariant& v) { return lookup::showphone(v.toString()); }, false, 150},
+        {QStringLiteral("Id"), plr::player, {}, {}, false, w::player},
+        {QStringLiteral("First Name"), plr::firstname, {}, {}, false, w::firstname},
+        {QStringLiteral("Last Name"), plr::lastname, {}, {}, false, w::lastname},
+        {QStringLiteral("Handicap"), plr::handicap, {}, [](const QVariant& v) { return decimals(v, 1); }, false, w::handicap, true},
+        {QStringLiteral("City"), plr::city, {}, {}, false, w::city},
+        {QStringLiteral("St"), plr::state, {}, {}, false, w::state},
+        {QStringLiteral("Fees"), plr::fees, {}, [](const QVariant& v) { return decimals(v, 2); }, false, w::fees, true},
+        {QStringLiteral("Phone"), plr::addr2, {}, [](const QVariant& v) { return lookup::showphone(v.toString()); }, false,
+         int(lookup::phonemask.size())},
     };
 }
 
@@ -92,7 +95,7 @@ playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"
     m_set.open(QStringLiteral("player"));
     setorder(QStringLiteral("first"));
     setcurrent(model()->recnoat(0));
-    resize(760, 440);
+    fitwindow();
 }
 
 QString playerlookup::currentid() const { return currentrow().value(QStringLiteral("player")).toString(); }

@@ -5,6 +5,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "forms/shell/terminology.h"
 #include "forms/stats/approach.h"
 #include "forms/stats/graphmisc.h"
 #include "store/fields.h"
@@ -747,4 +748,4 @@ void pmaintenance::opentrends() {}
 void pmaintenance::openstatistics() {}
 void pmaintenance::opengraphmisc() { graphmisc::open(m_data->id(), golfername(), this); }
 void pmaintenance::openapproach() { approach::open(m_data->id(), golfername(), this); }
-void pmaintenance::openterminology() {}
+void pmaintenance::openterminology() { terminology::open(this); }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -34,7 +35,7 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("EMPLOOKGRID"));
     m_grid->setModel(m_model);
-    m_model->fitcolumns(m_grid);
+    m_grid->setWordWrap(false);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -127,6 +128,15 @@ QPushButton* lookupform::button(const QString& caption, const QString& name, std
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [act = std::move(act)] { act(); });
     return b;
+}
+
+void lookupform::fitwindow()
+{
+    const int columns = m_model->fitcolumns(m_grid);
+    const int scrollbar = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
+    const QMargins m = layout()->contentsMargins();
+    const int width = columns + 2 * m_grid->frameWidth() + scrollbar + m.left() + m.right();
+    resize(std::max(width, minimumSizeHint().width()), 440);
 }
 
 void lookupform::refresh()

@@ -62,6 +62,8 @@ protected:
     // The grid of buttons below the list.
     QGridLayout* buttons() const { return m_buttons; }
     QPushButton* button(const QString& caption, const QString& name, std::function<void()> act);
+    // Fits the columns to the rows read and makes the window wide enough to show them all.
+    void fitwindow();
     // Adding: a new record with the next id of its counter, or the "Invalid Vendor Id" box with
     // inuse when that id is taken. open gets the new record's number. The list stays where it was.
     void addnew(store::idkind kind, const QString& inuse, const std::function<void(qint64 recno)>& open);

@@ -1,5 +1,7 @@
 #include "rowmodel.h"
 
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 rowmodel::rowmodel(std::vector<column> columns, QObject* parent) : QAbstractTableModel(parent), m_columns(std::move(columns))
@@ -79,9 +81,19 @@ int rowmodel::rowof(qint64 recno) const
     return -1;
 }
 
-void rowmodel::fitcolumns(QTableView* view) const
+int rowmodel::fitcolumns(QTableView* view) const
 {
-    for (int c = 0; c < columnCount(); ++c)
-        if (columnat(c).width > 0)
-            view->setColumnWidth(c, columnat(c).width);
+    const QFontMetrics fm(view->font());
+    // What a cell adds around its text.
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    int total = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        const column& col = columnat(c);
+        const int field = col.right ? fm.horizontalAdvance(QString(col.chars, QLatin1Char('9'))) : col.chars * fm.averageCharWidth();
+        const int w = std::max({view->horizontalHeader()->sectionSizeHint(c), field + margin,
+                                static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(c)});
+        view->setColumnWidth(c, w);
+        total += w;
+    }
+    return total;
 }

@@ -17,7 +17,7 @@ public:
         QString order = {}; // the index order a click on the header sets, "" for none
         std::function<QString(const QVariant&)> show = {};
         bool editable = false;
-        int width = 0;      // in pixels, 0 for the view's own
+        int chars = 0;      // the widest value in characters (the field's width), 0 for the header's
         bool right = false; // numbers stand right-aligned
     };
     // Stores an edited cell: the row, the field and the text typed. Returns the value now
@@ -42,8 +42,10 @@ public:
     qint64 recnoat(int r) const;
     int rowof(qint64 recno) const; // -1 when absent
     const column& columnat(int c) const { return m_columns.at(size_t(c)); }
-    // Gives a view's columns the widths the columns ask for.
-    void fitcolumns(class QTableView* view) const;
+    // Gives each of a view's columns the width of its header, of its field's width in the view's
+    // font (digits for numbers) or of its widest value listed, whichever is widest, and returns
+    // the width of them all.
+    int fitcolumns(class QTableView* view) const;
 
 private:
     std::vector<column> m_columns;

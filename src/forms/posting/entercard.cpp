@@ -180,7 +180,8 @@ void entercard::pagechanged(int index)
     for (int i = 0; i < 3; ++i) {
         const QString c = QLatin1String(captions[i]);
         m_pages->setTabText(i, i == index ? QStringLiteral("( ") + c + QStringLiteral(" )") : c);
-        m_pages->tabBar()->setTabTextColor(i, i == index ? blue : QColor(Qt::black));
+        // No colour of its own for the others: a page that cannot be chosen is drawn as unavailable.
+        m_pages->tabBar()->setTabTextColor(i, i == index ? blue : QColor());
     }
     if (index == frontpage || index == backpage) {
         enter9* nine = index == frontpage ? m_front : m_back;

@@ -1,0 +1,105 @@
+#include "webpage.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace platform {
+
+namespace {
+constexpr int defaulttimeout = 30000;
+constexpr qint64 piece = 8192;
+
+int& timeout()
+{
+    static int ms = defaulttimeout;
+    return ms;
+}
+
+bool webscheme(const QUrl& url)
+{
+    const QString s = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (s == QLatin1String("http") || s == QLatin1String("https"));
+}
+} // namespace
+
+void setfetchtimeout(int ms) { timeout() = ms > 0 ? ms : defaulttimeout; }
+int fetchtimeout() { return timeout(); }
+
+pagefetch::pagefetch(QObject* parent) : QObject(parent), m_net(new QNetworkAccessManager(this)) {}
+
+pagefetch::~pagefetch() { cancel(); }
+
+void pagefetch::cancel()
+{
+    ++m_serial;
+    if (QNetworkReply* r = m_reply) {
+        m_reply = nullptr;
+        r->disconnect(this);
+        r->abort();
+        r->deleteLater();
+    }
+    m_body.clear();
+}
+
+void pagefetch::get(const QUrl& url)
+{
+    cancel();
+    if (!webscheme(url)) {
+        page p;
+        p.problem = QStringLiteral("Not a web address: ") + url.toString();
+        QMetaObject::invokeMethod(
+            this, [this, p, serial = m_serial] {
+                if (serial == m_serial)
+                    emit done(p);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest rq(url);
+    rq.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    rq.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    rq.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Parloom Golf Tracking"));
+    rq.setTransferTimeout(timeout());
+    m_reply = m_net->get(rq);
+    m_reply->setReadBufferSize(piece);
+    connect(m_reply, &QNetworkReply::readyRead, this, &pagefetch::read);
+    connect(m_reply, &QNetworkReply::finished, this, &pagefetch::finish);
+}
+
+void pagefetch::read()
+{
+    if (!m_reply)
+        return;
+    while (m_reply->bytesAvailable() > 0) {
+        const QByteArray bytes = m_reply->read(piece);
+        if (bytes.isEmpty())
+            break;
+        m_body += bytes;
+    }
+}
+
+void pagefetch::finish()
+{
+    QNetworkReply* r = m_reply;
+    if (!r)
+        return;
+    read();
+    m_reply = nullptr;
+    r->deleteLater();
+
+    page p;
+    const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (r->error() != QNetworkReply::NoError)
+        p.problem = r->errorString();
+    else if (status < 200 || status > 299)
+        p.problem = QStringLiteral("The server answered with status %1.").arg(status);
+    else {
+        p.ok = true;
+        p.body = std::move(m_body);
+    }
+    m_body.clear();
+    emit done(p);
+}
+
+} // namespace platform
