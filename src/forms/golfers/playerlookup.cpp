@@ -9,6 +9,7 @@
 #include "forms/posting/postscore.h"
 #include "forms/stats/approach.h"
 #include "forms/stats/graphmisc.h"
+#include "forms/stats/scorecard.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -146,9 +147,8 @@ void playerlookup::openpostscore(const QString& player) { postscore::open(player
 
 void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name, this); }
 void playerlookup::openapproach(const QString& player, const QString& name) { approach::open(player, name, this); }
+void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }
 
-// Not built yet: the trends window, the statistics and the score card. Each is opened here once
-// it lands.
+// Not built yet: the trends window and the statistics. Each is opened here once it lands.
 void playerlookup::openlinearset(qint64, const QString&) {}
 void playerlookup::openstatistics(const QString&) {}
-void playerlookup::openscorecard(const QString&) {}
