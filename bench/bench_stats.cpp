@@ -1,16 +1,13 @@
-// The hole analysis and the putting statistics on a heavy golfer: 5,000 rounds on one course
-// (90,000 hole records, 5,000 on each hole), from the click to the first paint, and each choice.
+// The statistics window on a heavy golfer: 5,000 rounds posted hole by hole (90,000 hole
+// records). The figures alone, and the window from the click to its first paint.
 #include "fixture.h"
 #include "history.h"
 
 #include "core/globals.h"
-#include "forms/stats/approach.h"
-#include "forms/stats/graphmisc.h"
+#include "forms/stats/statistics.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QPointer>
-#include <QTabBar>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,7 +18,7 @@ struct golfer {
     golfer()
     {
         store::tableset s(db.folder());
-        if (!history::generate(s, 2, 5000))
+        if (!history::generate(s, 1, 5000))
             std::abort();
         globals::get().z_data = db.folder();
         globals::get().zzlocal = db.folder();
@@ -34,49 +31,49 @@ golfer& heavy()
     return g;
 }
 
-// Construct, show and paint once, as a click on the button does before the golfer sees it.
-template <class F> void opening(benchmark::State& st)
+void figures(benchmark::State& st)
+{
+    store::tableset s(heavy().db.folder());
+    stats::opentables(s);
+    for (auto _ : st)
+        if (!stats::load(s, QStringLiteral("000001"), 2026))
+            st.SkipWithError("load failed");
+}
+BENCHMARK(figures)->Unit(benchmark::kMillisecond);
+
+// From the click to the first paint: the figures, the window built, shown and painted.
+void window(benchmark::State& st)
 {
     heavy();
     for (auto _ : st) {
-        QPointer<F> f = F::open("000001", "Golfer1");
-        if (!f) {
+        statistics* w = statistics::open(QStringLiteral("000001"));
+        if (!w) {
             st.SkipWithError("opening failed");
-            return;
+            break;
         }
-        f->grab();
+        w->grab();
         st.PauseTiming();
-        delete f;
+        delete w;
         st.ResumeTiming();
     }
 }
+BENCHMARK(window)->Unit(benchmark::kMillisecond);
 
-// A choice in one of the window's lists or tabs (turn by turn its rows), until it is painted.
-template <class F, class Control> void choosing(benchmark::State& st, const char* name, int rows)
+// A golfer picked in the list: every page refilled.
+void pick(benchmark::State& st)
 {
     heavy();
-    QPointer<F> f = F::open("000001", "Golfer1");
-    auto* control = f->template findChild<Control*>(QLatin1String(name));
-    int i = 0;
+    store::tableset s(heavy().db.folder());
+    s.open(QStringLiteral("player"));
+    s.append(QStringLiteral("player"), {{"player", "000002"}, {"firstname", "Other"}});
+    statistics* w = statistics::open(QStringLiteral("000001"));
+    auto* box = w->findChild<QComboBox*>(QStringLiteral("Comboplayer"));
     for (auto _ : st) {
-        control->setCurrentIndex(++i % rows);
-        f->grab();
+        box->setCurrentIndex(1);
+        box->setCurrentIndex(0);
     }
-    delete f;
+    delete w;
 }
-
-void approachopening(benchmark::State& st) { opening<approach>(st); }
-// A hole tab: the hole's figures and its 5,000 outcomes.
-void approachhole(benchmark::State& st) { choosing<approach, QTabBar>(st, "holetabs", 18); }
-// Another golfer: the course list, the hole and the course chart.
-void approachgolfer(benchmark::State& st) { choosing<approach, QComboBox>(st, "Comboplayer", 2); }
-void puttingopening(benchmark::State& st) { opening<graphmisc>(st); }
-void puttinggolfer(benchmark::State& st) { choosing<graphmisc, QComboBox>(st, "Comboplayer", 2); }
-
-BENCHMARK(approachopening)->Unit(benchmark::kMillisecond);
-BENCHMARK(approachhole)->Unit(benchmark::kMillisecond);
-BENCHMARK(approachgolfer)->Unit(benchmark::kMillisecond);
-BENCHMARK(puttingopening)->Unit(benchmark::kMillisecond);
-BENCHMARK(puttinggolfer)->Unit(benchmark::kMillisecond);
+BENCHMARK(pick)->Unit(benchmark::kMillisecond);
 
 } // namespace

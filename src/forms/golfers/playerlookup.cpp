@@ -10,6 +10,7 @@
 #include "forms/stats/approach.h"
 #include "forms/stats/graphmisc.h"
 #include "forms/stats/scorecard.h"
+#include "forms/stats/statistics.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -144,11 +145,11 @@ void playerlookup::deletegolfer()
 
 void playerlookup::openpmaintenance(qint64 recno, pmaintenance::mode m) { pmaintenance::open(recno, m, this); }
 void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
+void playerlookup::openstatistics(const QString& player) { statistics::open(player, this); }
 
 void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name, this); }
 void playerlookup::openapproach(const QString& player, const QString& name) { approach::open(player, name, this); }
 void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }
 
-// Not built yet: the trends window and the statistics. Each is opened here once it lands.
+// Not built yet: the trends window. It is opened here once it lands.
 void playerlookup::openlinearset(qint64, const QString&) {}
-void playerlookup::openstatistics(const QString&) {}

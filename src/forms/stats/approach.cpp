@@ -1,5 +1,5 @@
 #include "approach.h"
-#include "statsdata.h"
+#include "statsshared.h"
 
 #include "core/workspace.h"
 #include "widgets/datebox.h"
@@ -116,7 +116,7 @@ std::optional<approach::start> approach::load(store::tableset& s, const QString&
 approach* approach::open(const QString& player, const QString& name, QWidget* opener)
 {
     const QStringList tables{QStringLiteral("player"), QStringLiteral("scorehdr"), QStringLiteral("scoredet")};
-    return workspace::open([&] { return statsdata::build<approach>(tables, player, name); }, true, opener);
+    return workspace::open([&] { return statsshared::build<approach>(tables, player, name); }, true, opener);
 }
 
 approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* parent)
@@ -126,7 +126,7 @@ approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* pa
     setWindowTitle(caption(data.name.trimmed()));
 
     auto* top = new QHBoxLayout;
-    m_golferlist = statsdata::playerlist(this, top, std::move(data.golfers), data.player);
+    m_golferlist = statsshared::playerlist(this, top, std::move(data.golfers), data.player);
     connect(m_golferlist, &golferlist::chosen, this, &approach::choosegolfer);
     m_courselist = new QComboBox(this);
     m_courselist->setObjectName(QStringLiteral("Combocourse"));
@@ -344,7 +344,7 @@ void approach::choosegolfer(int row)
     const golferrow* g = row >= 0 && row < int(m_golferlist->rows().size()) ? &m_golferlist->rows()[size_t(row)] : nullptr;
     if (!g)
         return;
-    const auto name = statsdata::fullname(*m_set, g->player);
+    const auto name = statsshared::fullname(*m_set, g->player);
     const auto v = name ? analysis::loadgolfer(*m_set, g->player, m_hole) : std::nullopt;
     if (!v)
         return;

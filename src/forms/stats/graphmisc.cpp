@@ -1,5 +1,5 @@
 #include "graphmisc.h"
-#include "statsdata.h"
+#include "statsshared.h"
 
 #include "core/workspace.h"
 #include "widgets/paraverage.h"
@@ -50,7 +50,7 @@ std::optional<graphmisc::start> graphmisc::load(store::tableset& s, const QStrin
 graphmisc* graphmisc::open(const QString& player, const QString& name, QWidget* opener)
 {
     const QStringList tables{QStringLiteral("player"), QStringLiteral("scoredet")};
-    auto* form = workspace::open([&] { return statsdata::build<graphmisc>(tables, player, name); }, true, opener);
+    auto* form = workspace::open([&] { return statsshared::build<graphmisc>(tables, player, name); }, true, opener);
     if (!form)
         return nullptr;
     // No minimise button either.
@@ -70,7 +70,7 @@ graphmisc::graphmisc(std::unique_ptr<store::tableset> set, start data, QWidget* 
     setWindowIcon(QIcon(QStringLiteral(":/images/roreve4.png")));
 
     auto* top = new QHBoxLayout;
-    m_golferlist = statsdata::playerlist(this, top, std::move(data.golfers), data.player);
+    m_golferlist = statsshared::playerlist(this, top, std::move(data.golfers), data.player);
     connect(m_golferlist, &golferlist::chosen, this, &graphmisc::choosegolfer);
     top->addStretch(1);
 
@@ -144,7 +144,7 @@ void graphmisc::choosegolfer(int row)
     if (row < 0 || row >= int(m_golferlist->rows().size()))
         return;
     const QString id = m_golferlist->rows()[size_t(row)].player;
-    const auto name = statsdata::fullname(*m_set, id);
+    const auto name = statsshared::fullname(*m_set, id);
     const auto f = name ? putting::load(*m_set, id) : std::nullopt;
     if (!f)
         return;
