@@ -1,7 +1,10 @@
 #include "history.h"
 
+#include "core/globals.h"
+
 #include <QDate>
 #include <QSqlQuery>
+#include <cstdlib>
 
 namespace history {
 
@@ -61,6 +64,15 @@ bool generate(store::tableset& s, int golfers, int rounds)
         }
     }
     return t.commit();
+}
+
+folder::folder(int golfers, int rounds)
+{
+    store::tableset s(db.folder());
+    if (!generate(s, golfers, rounds))
+        std::abort();
+    globals::get().z_data = db.folder();
+    globals::get().zzlocal = db.folder();
 }
 
 } // namespace history
