@@ -9,6 +9,7 @@
 #include "forms/posting/postscore.h"
 #include "forms/stats/approach.h"
 #include "forms/stats/graphmisc.h"
+#include "forms/stats/linearset.h"
 #include "forms/stats/scorecard.h"
 #include "forms/stats/statistics.h"
 
@@ -146,10 +147,8 @@ void playerlookup::deletegolfer()
 void playerlookup::openpmaintenance(qint64 recno, pmaintenance::mode m) { pmaintenance::open(recno, m, this); }
 void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
 void playerlookup::openstatistics(const QString& player) { statistics::open(player, this); }
+void playerlookup::openlinearset(qint64 recno, const QString& mode) { linearset::open(recno, mode); }
+void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }
 
 void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name, this); }
 void playerlookup::openapproach(const QString& player, const QString& name) { approach::open(player, name, this); }
-void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }
-
-// Not built yet: the trends window. It is opened here once it lands.
-void playerlookup::openlinearset(qint64, const QString&) {}

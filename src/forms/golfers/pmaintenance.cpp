@@ -9,6 +9,7 @@
 #include "forms/stats/approach.h"
 #include "forms/stats/graphmisc.h"
 #include "forms/stats/statistics.h"
+#include "forms/stats/linearset.h"
 #include "store/fields.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
@@ -745,7 +746,7 @@ void pmaintenance::cancel()
 
 void pmaintenance::print() { m_print->screencapture(); }
 
-void pmaintenance::opentrends() {}
+void pmaintenance::opentrends() { linearset::open(m_data->recno(), QStringLiteral("N")); }
 void pmaintenance::openstatistics() { statistics::open(m_data->id(), this); }
 void pmaintenance::opengraphmisc() { graphmisc::open(m_data->id(), golfername(), this); }
 void pmaintenance::openapproach() { approach::open(m_data->id(), golfername(), this); }

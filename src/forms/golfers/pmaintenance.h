@@ -61,9 +61,8 @@ public:
     void next();
     void last();
 
-    // The forms the buttons open; one that has not landed yet opens nothing for now.
-    void openstatistics();  // statistics, with the golfer id
     void opentrends();      // linearset, with the golfer's record number and "N", modal
+    void openstatistics();  // statistics, with the golfer id
     void opengraphmisc();   // putting statistics, with the golfer id and name
     void openapproach();    // hole analysis, with the golfer id and name
     void openterminology(); // the terminology browser
