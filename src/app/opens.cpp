@@ -11,6 +11,8 @@
 #include "forms/shell/terminology.h"
 #include "forms/shell/valdane.h"
 #include "forms/shell/weatherforecast.h"
+#include "forms/stats/handicapspread.h"
+#include "forms/stats/scorecard.h"
 
 #include <QMdiArea>
 
@@ -25,8 +27,8 @@ void dataupdate()
 }
 void rebuild() { ::rebuild::open(); }
 void weatherforecast() { ::weatherforecast::open(); }
-void scorecard(const QString& /*player*/) {}
-void handicapspread() {}
+void scorecard(const QString& player) { ::scorecard::open(player); }
+void handicapspread() { ::handicapspread::open(); }
 void reportcard() {}
 void playerlookup() { workspace::open([] { return new ::playerlookup; }); }
 void courselookup() { workspace::open([] { return new ::courselookup; }); }

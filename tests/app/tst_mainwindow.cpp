@@ -66,6 +66,7 @@ private slots:
     void everycolumnshows_data();
     void everycolumnshows();
     void informationforms();
+    void printformsopen();
     void closinggivesactivationback_data();
     void closinggivesactivationback();
     void postscorelocksmenu();
@@ -295,7 +296,7 @@ void tst_mainwindow::formsnotlandeddonothing()
 {
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
-    const char* names[] = {"printscorecard", "printhandicapspread", "reportcard", "animations"};
+    const char* names[] = {"reportcard", "animations"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
@@ -350,6 +351,24 @@ void tst_mainwindow::lookupsopen()
     QCOMPARE(opened, (QStringList{"playerlookup", "courselookup"}));
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         sub->widget()->close(); // a form that closes takes its frame along
+    QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+}
+
+// The printed reports' forms open over the logo, with the menu left unlocked.
+void tst_mainwindow::printformsopen()
+{
+    fixture::scripted boxes; // any box would fail the test
+    action("splash")->trigger();
+    action("printscorecard")->trigger();
+    action("printhandicapspread")->trigger();
+    QStringList opened;
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        opened << sub->windowTitle();
+    QCOMPARE(opened, (QStringList{"Print Score Card", "Player Handicap Spread"}));
+    QVERIFY(!m_w->logovisible());
+    QVERIFY(action("golfers")->isEnabled());
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        sub->widget()->close();
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
 }
 
