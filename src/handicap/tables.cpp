@@ -47,7 +47,7 @@ std::optional<found> load(store::tableset& s, const QString& id, variant v)
     if (takesonlycounting(v))
         binds << store::posttypecode(true);
     const auto rows = s.select(QStringLiteral("SELECT recno, date, round, holes, posttype, ags, rating, slope, diff, pick "
-                                              "FROM scorehdr WHERE player = ? AND holes = 18 AND slope > 0%1 %2 LIMIT %3")
+                                              "FROM scorehdr WHERE player = ? AND holes = 18%1 %2 LIMIT %3")
                                    .arg(takesonlycounting(v) ? QStringLiteral(" AND posttype = ?") : QString(), datedown)
                                    .arg(newest),
                                binds);
