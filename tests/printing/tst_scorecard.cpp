@@ -138,10 +138,7 @@ private:
     template <class T> T* get(const char* name) { return fixture::control<T>(m_form, QString::fromLatin1(name)); }
     QString box(const char* name) { return get<QLineEdit>(name)->text(); }
     void pick(const char* list, const QString& text);
-    // What the next preview showed, read back from PDF; and which layout it was.
-    QStringList m_printed;
-    QString m_layout;
-
+    std::unique_ptr<fixture::printcapture> m_print; // what each "Print" showed
     std::unique_ptr<fixture::database> m_db;
     std::unique_ptr<tableset> m_set;
     std::unique_ptr<fixture::scripted> m_boxes;
@@ -162,19 +159,13 @@ void tst_scorecard::init()
     globals::get().common = m_set.get();
     m_boxes = std::make_unique<fixture::scripted>();
     m_errors = std::make_unique<fixture::errors>();
-    m_printed.clear();
-    m_layout.clear();
-    reports::setpreviewhook([this](const reports::layout& l) {
-        m_layout = l.name();
-        m_printed = fixture::printed(l);
-        return true;
-    });
+    m_print = std::make_unique<fixture::printcapture>();
 }
 
 void tst_scorecard::cleanup()
 {
     delete m_form;
-    reports::setpreviewhook({});
+    m_print.reset();
     QVERIFY(m_errors->seen.empty());
     QCOMPARE(m_boxes->left(), 0);
     m_errors.reset();
@@ -354,10 +345,10 @@ void tst_scorecard::statscorecard()
 {
     QVERIFY(open("000002"));
     get<QPushButton>("print")->click();
-    QCOMPARE(m_layout, QStringLiteral("statscorecard"));
+    QCOMPARE(m_print->layout, QStringLiteral("statscorecard"));
     QVERIFY(m_form);
-    QCOMPARE(m_printed.size(), 1);
-    const QString t = m_printed[0];
+    QCOMPARE(m_print->pages.size(), 1);
+    const QString t = m_print->pages[0];
     for (const char* want : {"Bob Jones", "Oak Creek", "BLUE Tees", "Rating 71.2", "Slope 125", "Par 72",
                              "8,010 Yards", "Handicap Index 14.9", "Course Handicap 16", "Limit 7", "Putts"})
         QVERIFY2(t.contains(want), want);
@@ -371,8 +362,8 @@ void tst_scorecard::statscorecard()
     // Ann plays by the limit; her card says so.
     get<QComboBox>("Comboplayer")->setCurrentIndex(0);
     get<QPushButton>("print")->click();
-    QVERIFY(m_printed.value(0).contains("Equitable Stroke Control Max: 8"));
-    QVERIFY(m_printed.value(0).contains("Ann Smith"));
+    QVERIFY(m_print->pages.value(0).contains("Equitable Stroke Control Max: 8"));
+    QVERIFY(m_print->pages.value(0).contains("Ann Smith"));
 }
 
 // A right click on "Print": the card in two greens, then the form closes.
@@ -382,9 +373,9 @@ void tst_scorecard::twogreencard()
     auto* print = get<QPushButton>("print");
     QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(4, 4), print->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(print, &e);
-    QCOMPARE(m_layout, QStringLiteral("genericstatcard2green"));
+    QCOMPARE(m_print->layout, QStringLiteral("genericstatcard2green"));
     QTRY_VERIFY(!m_form);
-    const QString t = m_printed.value(0);
+    const QString t = m_print->pages.value(0);
     for (const char* want : {"Ann Smith", "Pine Hills - EAST", "RED Tees", "4,410 Yards", "Handicap Index 20.0",
                              "Course Handicap 21", "Equitable Stroke Control Max: 8"})
         QVERIFY2(t.contains(want), want);

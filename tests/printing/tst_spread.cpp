@@ -65,8 +65,7 @@ private:
     template <class T> T* get(const char* name) { return fixture::control<T>(m_form, QString::fromLatin1(name)); }
     std::vector<row> spreadrows();
 
-    QStringList m_printed;
-    bool m_answer = true;
+    std::unique_ptr<fixture::printcapture> m_print; // what each "Print" showed
     std::unique_ptr<fixture::database> m_db;
     std::unique_ptr<tableset> m_set;
     std::unique_ptr<fixture::scripted> m_boxes;
@@ -86,19 +85,13 @@ void tst_spread::init()
     globals::get().zzlocal = m_db->folder();
     m_boxes = std::make_unique<fixture::scripted>();
     m_errors = std::make_unique<fixture::errors>();
-    m_printed.clear();
-    m_answer = true;
-    reports::setpreviewhook([this](const reports::layout& l) {
-        if (l.name() == QLatin1String("handicapspread"))
-            m_printed = fixture::printed(l);
-        return m_answer;
-    });
+    m_print = std::make_unique<fixture::printcapture>();
 }
 
 void tst_spread::cleanup()
 {
     delete m_form;
-    reports::setpreviewhook({});
+    m_print.reset();
     QVERIFY(m_errors->seen.empty());
     QCOMPARE(m_boxes->left(), 0);
     m_errors.reset();
@@ -184,8 +177,9 @@ void tst_spread::print()
     const auto ann = m_set->selectone("SELECT pick FROM scorehdr WHERE player = '000001'");
     QCOMPARE(ann->value("pick").toString().trimmed(), QStringLiteral("1"));
 
-    QVERIFY(!m_printed.isEmpty());
-    const QString t = m_printed.join('\n');
+    QCOMPARE(m_print->previews, 1);
+    QCOMPARE(m_print->layout, QStringLiteral("handicapspread"));
+    const QString t = m_print->pages.join('\n');
     // The mean of 4 to 13 is 8.5, times 0.96 is 8.16.
     for (const char* want : {"Cal Berg", "Handicap Index 8.2", "Golf Handicap",
                              "The index tells what a golfer can shoot on a good day.", "04/26/2024"})
@@ -201,12 +195,13 @@ void tst_spread::print()
 // Cancelled at the preview or the print dialog: the form closes all the same.
 void tst_spread::closeswithoutprinting()
 {
-    m_answer = false;
+    m_print->answer = false;
     QVERIFY(open());
     QCOMPARE(get<QComboBox>("Comboplayer")->currentText(), QStringLiteral("Ann")); // no default golfer
     get<QComboBox>("Comboplayer")->setCurrentIndex(1);
     get<QPushButton>("print")->click();
     QTRY_VERIFY(!m_form);
+    QCOMPARE(m_print->previews, 1);
     QCOMPARE(spreadrows().size(), size_t(20));
 }
 
@@ -217,7 +212,7 @@ void tst_spread::golferwithoutrounds()
     get<QPushButton>("print")->click();
     QTRY_VERIFY(!m_form);
     QCOMPARE(spreadrows().size(), size_t(0));
-    const QString t = m_printed.join('\n');
+    const QString t = m_print->pages.join('\n');
     QVERIFY2(t.contains("Ann Smith") && t.contains("Handicap Index 18.4") && t.contains("No rounds posted yet."),
              qPrintable(t));
 }
