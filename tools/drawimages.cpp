@@ -1,6 +1,7 @@
 // drawimages FOLDER: draws the program's pictures into FOLDER: the background picture
 // ballontee.jpg (a golf ball on a tee), the logo newlogo.jpg, the window icon roreve4.png, the
-// about box's driver.jpg and the eight local-course pictures course1.jpg to course8.jpg.
+// about box's driver.jpg, the eight local-course pictures course1.jpg to course8.jpg and the
+// statistics window's icon golfclub.png.
 // Built with the tools but not run by the build; its outputs are kept in images/.
 #include <QFont>
 #include <QGuiApplication>
@@ -187,6 +188,32 @@ QImage icon()
     return img;
 }
 
+// An iron leaning over a ball.
+QImage golfclub()
+{
+    QImage img(64, 64, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(46, 4), QPointF(24, 46));
+    p.setPen(QPen(QColor(20, 20, 20), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(46, 4), QPointF(42, 12)); // the grip
+    QLinearGradient steel(8, 44, 30, 58);
+    steel.setColorAt(0, QColor(235, 238, 240));
+    steel.setColorAt(1, QColor(130, 138, 145));
+    QPainterPath head;
+    head.moveTo(22, 42);
+    head.lineTo(28, 48);
+    head.quadTo(24, 58, 10, 58);
+    head.quadTo(4, 56, 6, 50);
+    head.closeSubpath();
+    p.setPen(QPen(QColor(70, 75, 80), 1.2));
+    p.setBrush(steel);
+    p.drawPath(head);
+    ball(p, QPointF(46, 52), 9);
+    return img;
+}
 
 // A driver resting against the sky above a fairway, for the about box (portrait).
 QImage driver()
@@ -294,7 +321,8 @@ int main(int argc, char** argv)
     const bool ok = background().save(folder + QStringLiteral("ballontee.jpg"), "JPG", 90) &&
                     logo().save(folder + QStringLiteral("newlogo.jpg"), "JPG", 92) &&
                     icon().save(folder + QStringLiteral("roreve4.png"), "PNG") &&
-                    driver().save(folder + QStringLiteral("driver.jpg"), "JPG", 90);
+                    driver().save(folder + QStringLiteral("driver.jpg"), "JPG", 90) &&
+                    golfclub().save(folder + QStringLiteral("golfclub.png"), "PNG");
     const char* courses[] = {"Pine Hollow",   "Cedar Ridge", "Lakeside Links", "Prairie Wind",
                              "Old Mill",      "Red Fox Run", "Willow Creek",   "Stone Bridge"};
     bool all = ok;

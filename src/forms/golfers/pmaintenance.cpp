@@ -5,6 +5,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "forms/stats/statistics.h"
 #include "forms/shell/terminology.h"
 #include "store/fields.h"
 #include "widgets/maskvalidator.h"
@@ -743,7 +744,7 @@ void pmaintenance::cancel()
 void pmaintenance::print() { m_print->screencapture(); }
 
 void pmaintenance::opentrends() {}
-void pmaintenance::openstatistics() {}
+void pmaintenance::openstatistics() { statistics::open(m_data->id(), this); }
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
 void pmaintenance::openterminology() { terminology::open(this); }
