@@ -13,6 +13,7 @@
 #include "forms/shell/weatherforecast.h"
 #include "forms/stats/handicapspread.h"
 #include "forms/stats/scorecard.h"
+#include "forms/stats/reportcard.h"
 
 #include <QMdiArea>
 
@@ -29,7 +30,7 @@ void rebuild() { ::rebuild::open(); }
 void weatherforecast() { ::weatherforecast::open(); }
 void scorecard(const QString& player) { ::scorecard::open(player); }
 void handicapspread() { ::handicapspread::open(); }
-void reportcard() {}
+void reportcard() { ::reportcard::open(); }
 void playerlookup() { workspace::open([] { return new ::playerlookup; }); }
 void courselookup() { workspace::open([] { return new ::courselookup; }); }
 void postscore(const QString& player) { ::postscore::open(player); }

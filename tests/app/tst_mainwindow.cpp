@@ -296,7 +296,7 @@ void tst_mainwindow::formsnotlandeddonothing()
 {
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
-    const char* names[] = {"reportcard", "animations"};
+    const char* names[] = {"animations"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
@@ -361,10 +361,11 @@ void tst_mainwindow::printformsopen()
     action("splash")->trigger();
     action("printscorecard")->trigger();
     action("printhandicapspread")->trigger();
+    action("reportcard")->trigger();
     QStringList opened;
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         opened << sub->windowTitle();
-    QCOMPARE(opened, (QStringList{"Print Score Card", "Player Handicap Spread"}));
+    QCOMPARE(opened, (QStringList{"Print Score Card", "Player Handicap Spread", "Player Report Card"}));
     QVERIFY(!m_w->logovisible());
     QVERIFY(action("golfers")->isEnabled());
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())

@@ -7,6 +7,7 @@
 #include "forms/shell/printscreen.h"
 #include "forms/stats/statistics.h"
 #include "forms/shell/terminology.h"
+#include "forms/stats/linearset.h"
 #include "store/fields.h"
 #include "widgets/maskvalidator.h"
 #include "widgets/newgraph.h"
@@ -743,7 +744,7 @@ void pmaintenance::cancel()
 
 void pmaintenance::print() { m_print->screencapture(); }
 
-void pmaintenance::opentrends() {}
+void pmaintenance::opentrends() { linearset::open(m_data->recno(), QStringLiteral("N")); }
 void pmaintenance::openstatistics() { statistics::open(m_data->id(), this); }
 void pmaintenance::opengraphmisc() {}
 void pmaintenance::openapproach() {}
