@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <memory>
 
-class golferlist;
 class lastfive;
 class printscreen;
 class QComboBox;
