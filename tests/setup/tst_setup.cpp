@@ -163,6 +163,7 @@ private slots:
     void offline();
     void declined();
     void exitduringrun();
+    void writefails();
     void saveandexit();
     void useimage();
     void rightclick();
@@ -402,6 +403,26 @@ void tst_setup::exitduringrun()
     QCOMPARE(saved(QStringLiteral("zs_runmiles")), QStringLiteral("no"));
     f.reset();
     QTest::qWait(50);
+}
+
+// A distance the store cannot write (another program holds the database) ends the run as
+// aborted, never as complete.
+void tst_setup::writefails()
+{
+    courses({"A", "B"});
+    m_web->page(mappage(" 5 miles"));
+    m_boxes->answer(answer::yes);
+    auto f = form();
+    store::tableset other(m_db->folder());
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    rundistances(*f);
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+    QCOMPARE(progress(*f), QStringLiteral("Process aborted"));
+    QVERIFY(!m_errors->seen.empty());
+    m_errors->seen.clear();
+    QCOMPARE(m_web->targets.size(), 1);
+    QCOMPARE(stored(), (QList<double>{42, 42}));
+    QVERIFY(!globals::get().zs_runmiles);
 }
 
 // Save keeps the boxes and the order in the settings file and closes; Exit keeps nothing.
