@@ -7,6 +7,8 @@
 #include "errors/messages.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/posting/postscore.h"
+#include "forms/stats/approach.h"
+#include "forms/stats/graphmisc.h"
 #include "forms/stats/linearset.h"
 #include "forms/stats/scorecard.h"
 #include "forms/stats/statistics.h"
@@ -148,6 +150,5 @@ void playerlookup::openstatistics(const QString& player) { statistics::open(play
 void playerlookup::openlinearset(qint64 recno, const QString& mode) { linearset::open(recno, mode); }
 void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }
 
-// Not built yet: the putting statistics and the hole analysis. Each is opened here once it lands.
-void playerlookup::opengraphmisc(const QString&, const QString&) {}
-void playerlookup::openapproach(const QString&, const QString&) {}
+void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name, this); }
+void playerlookup::openapproach(const QString& player, const QString& name) { approach::open(player, name, this); }
