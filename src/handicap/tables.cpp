@@ -40,7 +40,7 @@ std::optional<found> load(store::tableset& s, const QString& id, variant v)
     // The same test as compute() applies to the rounds it walks.
     const QString datedown = store::tableset::orderby(scorehdr, QStringLiteral("datedown"));
     const auto rows = s.select(QStringLiteral("SELECT recno, date, round, holes, posttype, ags, rating, slope, diff, pick "
-                                              "FROM scorehdr WHERE player = ? AND holes = 18 AND slope > 0%1 %2 LIMIT %3")
+                                              "FROM scorehdr WHERE player = ? AND holes = 18%1 %2 LIMIT %3")
                                    .arg(takesonlycounting(v) ? QStringLiteral(" AND posttype = '1'") : QString(), datedown)
                                    .arg(newest),
                                {id});
