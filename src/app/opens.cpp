@@ -11,6 +11,9 @@
 #include "forms/shell/terminology.h"
 #include "forms/shell/valdane.h"
 #include "forms/shell/weatherforecast.h"
+#include "forms/stats/handicapspread.h"
+#include "forms/stats/scorecard.h"
+#include "forms/stats/reportcard.h"
 
 #include <QMdiArea>
 
@@ -25,9 +28,9 @@ void dataupdate()
 }
 void rebuild() { ::rebuild::open(); }
 void weatherforecast() { ::weatherforecast::open(); }
-void scorecard(const QString& /*player*/) {}
-void handicapspread() {}
-void reportcard() {}
+void scorecard(const QString& player) { ::scorecard::open(player); }
+void handicapspread() { ::handicapspread::open(); }
+void reportcard() { ::reportcard::open(); }
 void playerlookup() { workspace::open([] { return new ::playerlookup; }); }
 void courselookup() { workspace::open([] { return new ::courselookup; }); }
 void postscore(const QString& player) { ::postscore::open(player); }

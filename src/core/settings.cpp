@@ -34,10 +34,6 @@ const setting all[] = {
     {"zs_runmiles", &globals::zs_runmiles},
 };
 
-// The course-list orders zs_crslook may name.
-const QStringList courseorders{QStringLiteral("NAME"), QStringLiteral("CITY"), QStringLiteral("MILES"),
-                               QStringLiteral("ZIP"), QStringLiteral("PHONE")};
-
 const char* kindof(const member& m)
 {
     switch (m.index()) {
@@ -181,7 +177,7 @@ bool loadsettings()
     }
     globals& g = globals::get();
     g.zs_crslook = g.zs_crslook.toUpper();
-    if (!courseorders.contains(g.zs_crslook))
+    if (!courseorders().contains(g.zs_crslook))
         g.zs_crslook = QStringLiteral("CITY");
     return true;
 }
@@ -211,4 +207,11 @@ bool savesettings()
         return false;
     }
     return true;
+}
+
+const QStringList& courseorders()
+{
+    static const QStringList orders{QStringLiteral("NAME"), QStringLiteral("CITY"), QStringLiteral("MILES"),
+                                    QStringLiteral("ZIP"), QStringLiteral("PHONE")};
+    return orders;
 }

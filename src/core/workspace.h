@@ -23,14 +23,15 @@ QMdiSubWindow* show(QWidget* form, QWidget* opener = nullptr);
 QMdiSubWindow* showcentred(QWidget* form, bool maximise = false, QWidget* opener = nullptr);
 // Centres a form's sub-window in the work area again, after the form changed its size.
 void recentre(QWidget* form);
-// Makes a form with make() and shows it (centred when asked, opener as for show). When a store failure was reported
+// Makes a form with make() and shows it (centred when asked, opener as for show); make() may give
+// null when there is nothing to show. When a store failure was reported
 // while it opened, it is deleted unshown and null returned: the user saw the report and chose to
 // go on, and a half-opened form would only run into the same failure again.
 template <class Make> auto open(Make make, bool centred = false, QWidget* opener = nullptr) -> decltype(make())
 {
     store::opening watch;
     auto* form = make();
-    if (watch.failed()) {
+    if (watch.failed() || !form) {
         delete form;
         return nullptr;
     }

@@ -165,9 +165,17 @@ std::optional<card> setparcard(store::tableset& s, const tee& t)
     if (!rows)
         return std::nullopt;
     card out;
+    int first = 0;
     for (const auto* r : {&rows->first, &rows->second}) {
         out.par += sumnine(*r, QLatin1String("par"));
         out.yards += sumnine(*r, QLatin1String("yards"));
+        for (int h = 1; h <= 9; ++h) {
+            cardhole& hole = out.holes[size_t(first + h - 1)];
+            hole.par = r->value(QStringLiteral("h%1par").arg(h)).toInt();
+            hole.yards = r->value(QStringLiteral("h%1yards").arg(h)).toInt();
+            hole.cap = r->value(QStringLiteral("h%1cap").arg(h)).toInt();
+        }
+        first += 9;
     }
     return out;
 }

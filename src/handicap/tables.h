@@ -4,6 +4,7 @@
 #include "handicap.h"
 #include "store/tableset.h"
 
+#include <array>
 #include <optional>
 
 namespace handicap {
@@ -29,11 +30,17 @@ struct tee {
 // is missing. Empty when the store failed.
 std::optional<int> setpar(store::tableset& s, int holes, side sd, int gender, const tee& t);
 
-// For the printed score card: the par and the yards of all 18 holes of the tee (a missing hole
-// row adds nothing).
+// For the printed score card: the par and the yards of all 18 holes of the tee, and each hole's
+// par, yards and stroke index (a missing hole row adds nothing and leaves its holes at 0).
+struct cardhole {
+    int par = 0;
+    int yards = 0;
+    int cap = 0; // stroke index as stored: 0 until the tee's holes are first saved
+};
 struct card {
     int par = 0;
     int yards = 0;
+    std::array<cardhole, 18> holes{}; // hole N at N - 1
 };
 std::optional<card> setparcard(store::tableset& s, const tee& t);
 

@@ -122,16 +122,17 @@ qreal table::rowheight(QPainter& p, const tablerow& r) const
 }
 
 void table::drawrow(QPainter& p, qreal x, qreal y, qreal h, const QStringList& cells, const QFont& f,
-                    bool shade, int row) const
+                    const QColor* fill, const QColor& ink, int row) const
 {
-    p.setFont(f);
     for (size_t i = 0; i < m_columns.size(); x += m_columns[i].width, ++i) {
         const column& c = m_columns[i];
         const QRectF cell(x, y, c.width, h);
-        if (shade)
-            p.fillRect(cell, QColor(225, 225, 225));
-        p.setPen(QPen(Qt::black, 0.5));
+        if (fill)
+            p.fillRect(cell, *fill);
+        p.setPen(QPen(rule, 0.5));
         p.drawRect(cell);
+        p.setPen(ink);
+        p.setFont(f);
         const QString t = i < size_t(cells.size()) ? cells[int(i)] : QString();
         int flags = int(c.align | Qt::AlignVCenter);
         if (c.wrap)
@@ -151,7 +152,7 @@ void table::draw(sheet& s, const std::vector<tablerow>& rows, qreal x) const
     auto drawheader = [&] {
         if (!header)
             return;
-        drawrow(p, x, s.y(), minrow, titles, head, true, -1);
+        drawrow(p, x, s.y(), minrow, titles, head, &headfill, headtext, -1);
         s.down(minrow);
     };
     const qreal first = rows.empty() ? 0 : rowheight(p, rows.front());
@@ -163,7 +164,8 @@ void table::draw(sheet& s, const std::vector<tablerow>& rows, qreal x) const
             s.newpage();
             drawheader();
         }
-        drawrow(p, x, s.y(), h, rows[i].cells, rows[i].bold ? head : body, rows[i].shade, int(i));
+        drawrow(p, x, s.y(), h, rows[i].cells, rows[i].bold ? head : body, rows[i].shade ? &shadefill : nullptr,
+                Qt::black, int(i));
         s.down(h);
     }
 }

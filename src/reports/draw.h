@@ -6,6 +6,7 @@
 // device's own scale, so that a PDF reader finds the words (search, copy, and the tests).
 #include "runner.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QStringList>
@@ -54,6 +55,10 @@ public:
     qreal pad = 3;      // inside each cell, left and right
     qreal minrow = 14;  // least height of a row
     bool header = true; // draw the row of column titles
+    QColor headfill{225, 225, 225};
+    QColor headtext{Qt::black};
+    QColor shadefill{225, 225, 225}; // rows with shade set
+    QColor rule{Qt::black};
     // Called after a cell's text is drawn (row -1 for the header), to add marks of its own.
     std::function<void(QPainter& p, const QRectF& cell, int row, int column)> decorate;
 
@@ -67,7 +72,7 @@ public:
 
 private:
     void drawrow(QPainter& p, qreal x, qreal y, qreal h, const QStringList& cells, const QFont& f,
-                 bool shade, int row) const;
+                 const QColor* fill, const QColor& ink, int row) const;
     std::vector<column> m_columns;
 };
 

@@ -1,4 +1,5 @@
 #include "schema.h"
+#include "tableset.h"
 #include "decimal.h"
 
 #include <QDate>
@@ -53,6 +54,14 @@ QString tabledef::createsql(const QString& schema, const QString& as) const
         cols << QStringLiteral("\"%1\" %2").arg(f.name, sqltype(f));
     cols << QStringLiteral("deleted INTEGER NOT NULL DEFAULT 0");
     return QStringLiteral("CREATE TABLE %1.\"%2\" (%3)").arg(schema, as, cols.join(QStringLiteral(", ")));
+}
+
+QString tabledef::selectlist() const
+{
+    QStringList cols;
+    for (const auto& f : fields)
+        cols << quoted(f.name);
+    return cols.join(QStringLiteral(", "));
 }
 
 QString tabledef::createindexsql(const order& o, const QString& schema) const

@@ -36,6 +36,8 @@ struct tabledef {
     QString indexname(const order& o) const { return name + QLatin1Char('_') + o.name; }
     QString createindexsql(const order& o, const QString& schema = QStringLiteral("main")) const;
     QStringList createallsql() const; // table and every index
+    // Every field in its order, quoted, for the column list of a SELECT (a copy of the table's fields).
+    QString selectlist() const;
 };
 
 // Every table of the container, in declaration order.

@@ -289,6 +289,18 @@ std::optional<std::vector<row>> tableset::select(const QString& sql, const QVari
     return out;
 }
 
+bool tableset::each(const QString& sql, const QVariantList& binds, const std::function<void(const QSqlQuery&)>& f,
+                    here loc)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!run(q, sql, binds, {}, 0, loc))
+        return false;
+    while (q.next())
+        f(q);
+    return true;
+}
+
 std::optional<row> tableset::selectone(const QString& sql, const QVariantList& binds, here loc)
 {
     auto rows = select(sql, binds, loc);

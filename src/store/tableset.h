@@ -15,9 +15,12 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <source_location>
 #include <vector>
+
+class QSqlQuery;
 
 namespace store {
 
@@ -55,6 +58,10 @@ public:
     // Reading. The optional is empty when the statement failed (the error was reported).
     std::optional<std::vector<row>> select(const QString& sql, const QVariantList& binds = {},
                                            here loc = here::current());
+    // Row by row without building a row map, for reads of thousands of rows: each() calls f with
+    // the query on every row in turn (values by column number). False when the statement failed.
+    bool each(const QString& sql, const QVariantList& binds, const std::function<void(const QSqlQuery&)>& f,
+              here loc = here::current());
     // The first row, an empty row when there is none.
     std::optional<row> selectone(const QString& sql, const QVariantList& binds = {}, here loc = here::current());
     std::optional<QVariant> scalar(const QString& sql, const QVariantList& binds = {}, here loc = here::current());

@@ -8,16 +8,17 @@ namespace pl = fields::player;
 
 std::optional<std::vector<golferrow>> golferlist::load(store::tableset& s)
 {
-    const auto rows =
-        s.select(QStringLiteral("SELECT player, firstname, gender, tee, favname, useesc FROM player ORDER BY recno"));
+    const auto rows = s.select(
+        QStringLiteral("SELECT player, firstname, lastname, gender, tee, favname, useesc FROM player ORDER BY recno"));
     if (!rows)
         return std::nullopt;
     std::vector<golferrow> out;
     out.reserve(rows->size());
     for (const store::row& r : *rows)
         out.push_back({r.value(pl::player).toString(), r.value(pl::firstname).toString().trimmed(),
-                       r.value(pl::gender).toInt(), r.value(pl::tee).toString().trimmed(),
-                       r.value(pl::favname).toString().trimmed(), r.value(pl::useesc).toInt()});
+                       r.value(pl::lastname).toString().trimmed(), r.value(pl::gender).toInt(),
+                       r.value(pl::tee).toString().trimmed(), r.value(pl::favname).toString().trimmed(),
+                       r.value(pl::useesc).toInt()});
     return out;
 }
 

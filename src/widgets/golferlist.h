@@ -14,6 +14,7 @@ class QComboBox;
 struct golferrow {
     QString player;    // id, as stored
     QString firstname; // trimmed
+    QString lastname;  // trimmed
     int gender = 1;    // 1 men, else women
     QString tee;       // preferred tee colour, trimmed
     QString favname;   // home course name, trimmed

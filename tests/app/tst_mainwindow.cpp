@@ -67,6 +67,7 @@ private slots:
     void everycolumnshows_data();
     void everycolumnshows();
     void informationforms();
+    void printformsopen();
     void closinggivesactivationback_data();
     void closinggivesactivationback();
     void postscorelocksmenu();
@@ -296,7 +297,7 @@ void tst_mainwindow::formsnotlandeddonothing()
 {
     fixture::scripted boxes; // any box would fail the test
     QSignalSpy leave(m_w.get(), &mainwindow::leave);
-    const char* names[] = {"printscorecard", "printhandicapspread", "reportcard", "animations"};
+    const char* names[] = {"animations"};
     for (const char* name : names) {
         QVERIFY2(action(name), name);
         action(name)->trigger();
@@ -372,6 +373,25 @@ void tst_mainwindow::afterfirstpaint()
     m_w->area()->viewport()->repaint();
     QTest::qWait(20);
     QCOMPARE(ran, 1);
+}
+
+// The printed reports' forms open over the logo, with the menu left unlocked.
+void tst_mainwindow::printformsopen()
+{
+    fixture::scripted boxes; // any box would fail the test
+    action("splash")->trigger();
+    action("printscorecard")->trigger();
+    action("printhandicapspread")->trigger();
+    action("reportcard")->trigger();
+    QStringList opened;
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        opened << sub->windowTitle();
+    QCOMPARE(opened, (QStringList{"Print Score Card", "Player Handicap Spread", "Player Report Card"}));
+    QVERIFY(!m_w->logovisible());
+    QVERIFY(action("golfers")->isEnabled());
+    for (QMdiSubWindow* sub : m_w->area()->subWindowList())
+        sub->widget()->close();
+    QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
 }
 
 void tst_mainwindow::everycolumnshows_data()

@@ -1,6 +1,6 @@
 // The hole-by-hole card, driven through its named controls, and what a posting stores.
 #include "cardfixture.h"
-#include "controls.h"
+#include "formtest.h"
 #include "scripted.h"
 
 #include "core/globals.h"
@@ -68,15 +68,15 @@ void clickat(QWidget* on, QPoint p)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(on, p));
 }
 
-template <class T> T* named(QObject* in, const QString& name) { return fixture::control<T>(in, name); }
+using formtest::child;
 
 // Enters hole n (1 to 18) through the card's controls.
 void enter(entercard* c, int n, const hole& h)
 {
-    auto* nine = named<enter9>(c, n <= 9 ? "front" : "back");
+    auto* nine = child<enter9>(c, n <= 9 ? "front" : "back");
     const QString k = QString::number(n <= 9 ? n : n - 9);
     auto box = [&](const char* row, const char* name) {
-        return named<QSpinBox>(named<QWidget>(nine, row), QLatin1String(name) + k);
+        return child<QSpinBox>(child<QWidget>(nine, row), QLatin1String(name) + k);
     };
     box("sp", "scr")->setValue(h.strokes);
     box("sp", "putt")->setValue(h.putts);
@@ -84,27 +84,27 @@ void enter(entercard* c, int n, const hole& h)
     box("gd", "pd")->setValue(h.p1dist);
     box("pen", "spn")->setValue(h.pen);
     box("mh", "spn")->setValue(h.mhit);
-    auto* f = named<fwy>(named<QWidget>(nine, "fd"), "Fwy" + k);
+    auto* f = child<fwy>(child<QWidget>(nine, "fd"), "Fwy" + k);
     if (h.fairway.startsWith('F'))
-        press(named<QWidget>(f, "main"));
+        press(child<QWidget>(f, "main"));
     if (h.fairway == "L" || h.fairway == "R")
-        press(named<QWidget>(f, h.fairway == "L" ? "left" : "right"));
+        press(child<QWidget>(f, h.fairway == "L" ? "left" : "right"));
     if (h.fairway == "FN")
-        press(named<QWidget>(f, "letter"), Qt::RightButton);
-    auto* g = named<gir>(named<QWidget>(nine, "gd"), "Gir" + k);
+        press(child<QWidget>(f, "letter"), Qt::RightButton);
+    auto* g = child<gir>(child<QWidget>(nine, "gd"), "Gir" + k);
     for (QChar part : h.green)
         clickat(g, greenpart(part));
     for (int i = 0; i < h.updown; ++i)
-        press(named<QWidget>(named<yesnonone>(named<QWidget>(nine, "ud"), "yn" + k), "shape"));
+        press(child<QWidget>(child<yesnonone>(child<QWidget>(nine, "ud"), "yn" + k), "shape"));
     for (int i = 0; i < h.sandsave; ++i)
-        press(named<QWidget>(named<yesnonone>(named<QWidget>(nine, "ss"), "yn" + k), "shape"));
+        press(child<QWidget>(child<yesnonone>(child<QWidget>(nine, "ss"), "yn" + k), "shape"));
 }
 
 void strokes(entercard* c, const std::vector<std::pair<int, int>>& holes)
 {
     for (const auto& [n, s] : holes) {
-        auto* nine = named<enter9>(c, n <= 9 ? "front" : "back");
-        named<QSpinBox>(nine->sp(), QStringLiteral("scr%1").arg(n <= 9 ? n : n - 9))->setValue(s);
+        auto* nine = child<enter9>(c, n <= 9 ? "front" : "back");
+        child<QSpinBox>(nine->sp(), QStringLiteral("scr%1").arg(n <= 9 ? n : n - 9))->setValue(s);
     }
 }
 
@@ -137,6 +137,77 @@ const std::vector<hole>& round18()
 int count(store::tableset& s, const QString& sql, const QVariantList& binds = {})
 {
     return s.scalar(sql, binds)->toInt();
+}
+
+// The whole-card round's hole records, in hole order: every field the card writes.
+void checkholes(store::tableset& s)
+{
+    const auto holes = s.select("SELECT * FROM scoredet " + store::tableset::orderby("scoredet", "hole")).value();
+    QCOMPARE(int(holes.size()), 18);
+    // hole: par strokes putts fwy flr gir glr gsl p1dist drvlen updown sandsave pen mhit
+    const int expected[18][14] = {
+        {4, 4, 2, 1, 0, 1, 0, 0, 20, 250, 0, 0, 0, 0}, {3, 3, 2, 0, 0, 1, 0, 0, 15, 0, 0, 0, 0, 0},
+        {5, 6, 2, 0, 1, 0, 1, 1, 8, 230, 1, 0, 0, 1},  {4, 5, 1, 0, 2, 0, 0, 2, 4, 0, 2, 0, 1, 0},
+        {4, 4, 2, 1, 0, 1, 0, 0, 30, 265, 0, 0, 0, 0}, {3, 4, 2, 0, 0, 0, 2, 0, 12, 0, 0, 1, 0, 0},
+        {5, 5, 2, 1, 0, 1, 0, 0, 25, 280, 0, 0, 0, 0}, {3, 2, 1, 0, 0, 1, 0, 0, 10, 0, 0, 0, 0, 0},
+        {4, 8, 3, 0, 1, 0, 0, 1, 40, 210, 1, 0, 2, 2}, {4, 4, 2, 1, 0, 1, 0, 0, 18, 255, 0, 0, 0, 0},
+        {5, 7, 2, 0, 2, 1, 0, 0, 22, 240, 0, 0, 0, 0}, {3, 3, 2, 0, 0, 1, 0, 0, 14, 0, 0, 0, 0, 0},
+        {4, 5, 2, 1, 0, 0, 2, 2, 6, 270, 2, 0, 0, 0},  {4, 4, 2, 0, 0, 1, 0, 0, 16, 245, 0, 0, 0, 0},
+        {4, 6, 2, 0, 1, 0, 0, 1, 9, 220, 1, 2, 0, 1},  {3, 3, 1, 0, 0, 0, 0, 1, 3, 0, 2, 0, 0, 0},
+        {5, 5, 2, 1, 0, 1, 0, 0, 35, 290, 0, 0, 0, 0}, {4, 4, 2, 1, 0, 1, 0, 0, 12, 260, 0, 0, 0, 0},
+    };
+    const char* fields[14] = {"par", "strokes", "putts", "fwy", "flr", "gir", "glr",
+                              "gsl", "p1dist", "drvlen", "updown", "sandsave", "pen", "mhit"};
+    for (int n = 0; n < 18; ++n) {
+        const store::row& r = holes[n];
+        QCOMPARE(r.value("hole").toInt(), n + 1);
+        QCOMPARE(r.value("round").toInt(), 5);
+        QCOMPARE(r.value("player").toString(), QString("000001"));
+        QCOMPARE(r.value("course").toString(), QString("000001"));
+        QCOMPARE(r.value("date").toString(), QString("2026-06-14"));
+        QCOMPARE(r.value("tee").toString(), QString("WHITE     "));
+        QCOMPARE(r.value("coursename").toString(), QString("Maple Hills"));
+        QCOMPARE(r.value("cfigname").toString(), QString(20, ' '));
+        QCOMPARE(r.value("yards").toInt(), 300 + 10 * (n + 1));
+        QCOMPARE(r.value("handicap").toInt(), n + 1);
+        for (int f = 0; f < 14; ++f)
+            QVERIFY2(r.value(fields[f]).toInt() == expected[n][f],
+                     qPrintable(QStringLiteral("hole %1 %2: %3").arg(n + 1).arg(fields[f]).arg(r.value(fields[f]).toInt())));
+    }
+}
+
+// Its one statistics record.
+void checkstats(store::tableset& s)
+{
+    const store::row stat = s.selectone("SELECT * FROM scorestat").value();
+    const std::pair<const char*, int> counts[] = {
+        {"round", 5},       {"hlsplayed", 18}, {"score", 82},   {"giravail", 18}, {"gir", 11},
+        {"fwyhithole", 13}, {"fwyhit", 7},     {"totdrvhole", 12}, {"avgdrvlen", 251}, {"udchances", 6},
+        {"updown", 3},      {"sschances", 2},  {"sandsave", 1}, {"penalty", 3},   {"misshit", 4},
+        {"putts", 34}};
+    for (const auto& [f, v] : counts)
+        QVERIFY2(stat.value(f).toInt() == v, qPrintable(QStringLiteral("%1: %2").arg(f).arg(stat.value(f).toInt())));
+    QCOMPARE(stat.value("date").toString(), QString("2026-06-14"));
+    QCOMPARE(stat.value("coursename").toString(), QString("Maple Hills"));
+    QCOMPARE(count(s, "SELECT count(*) FROM scorestat"), 1);
+}
+
+// The Statistics page the card turns to once posted.
+void checkstatspage(entercard* c)
+{
+    auto* pages = child<QTabWidget>(c, "pages");
+    QCOMPARE(pages->currentIndex(), 2);
+    QCOMPARE(pages->tabText(2), QString("( Statistics )"));
+    QVERIFY(!child<QWidget>(c, "front")->isEnabled());
+    QVERIFY(!child<QWidget>(c, "back")->isEnabled());
+    QVERIFY(!child<QPushButton>(c, "postbutton")->isEnabled());
+    const std::pair<const char*, const char*> figures[] = {
+        {"girpct", "61.1"},     {"fwypct", "53.8"},     {"udpct", "50.0"},   {"sspct", "50.0"},
+        {"misshitpct", "4.9"},  {"penaltypct", "3.7"},  {"puttspct", "41.5"}, {"puttsavg", "1.9"}};
+    for (const auto& [f, v] : figures)
+        QCOMPARE(child<QLineEdit>(c, f)->text(), QString(v));
+    QCOMPARE(child<QSpinBox>(c, "avgdrvlen")->value(), 251);
+    QCOMPARE(child<QSpinBox>(c, "totdrvhole")->value(), 12);
 }
 
 } // namespace
@@ -225,29 +296,29 @@ void tst_card::opening()
     g.header(85, QDate(2026, 6, 14));
     entercard* c = open(g, 0, 85, "8");
     QCOMPARE(c->windowTitle(), QString("Ann Lee, round played on 06/14/2026"));
-    QTEST(named<QLabel>(c, "courseline")->text(), "line");
-    auto* limitline = named<QLabel>(c, "limit");
+    QTEST(child<QLabel>(c, "courseline")->text(), "line");
+    auto* limitline = child<QLabel>(c, "limit");
     QFETCH(QString, limit);
     QCOMPARE(limitline->isVisible(), !limit.isEmpty());
     if (!limit.isEmpty())
         QCOMPARE(limitline->text(), limit);
-    QCOMPARE(named<QLineEdit>(c, "gross")->text(), QString("85"));
-    QCOMPARE(named<QLineEdit>(c, "out")->text(), QString());
-    QCOMPARE(named<QLineEdit>(c, "totalputts")->text(), QString());
-    auto* pages = named<QTabWidget>(c, "pages");
+    QCOMPARE(child<QLineEdit>(c, "gross")->text(), QString("85"));
+    QCOMPARE(child<QLineEdit>(c, "out")->text(), QString());
+    QCOMPARE(child<QLineEdit>(c, "totalputts")->text(), QString());
+    auto* pages = child<QTabWidget>(c, "pages");
     QCOMPARE(pages->tabText(0), QString("( Front )"));
     QCOMPARE(pages->tabBar()->tabTextColor(0), QColor(0, 0, 255));
     QCOMPARE(pages->tabText(1), QString("Back"));
     QVERIFY(!pages->isTabEnabled(2));
     // The tee's holes, and only this tee's.
-    auto* back = named<enter9>(c, "back");
-    QCOMPARE(named<QLabel>(back->sp(), "p3")->text(), QString("3"));
-    QCOMPARE(named<QLabel>(back->sp(), "h3")->text(), QString("12"));
-    QCOMPARE(named<QLabel>(named<enter9>(c, "front")->sp(), "p1")->text(), QString("4"));
+    auto* back = child<enter9>(c, "back");
+    QCOMPARE(child<QLabel>(back->sp(), "p3")->text(), QString("3"));
+    QCOMPARE(child<QLabel>(back->sp(), "h3")->text(), QString("12"));
+    QCOMPARE(child<QLabel>(child<enter9>(c, "front")->sp(), "p1")->text(), QString("4"));
 
     // The running total against the gross score.
-    auto* out = named<QLineEdit>(c, "out");
-    auto* post = named<QPushButton>(c, "postbutton");
+    auto* out = child<QLineEdit>(c, "out");
+    auto* post = child<QPushButton>(c, "postbutton");
     strokes(c, {{1, 40}});
     QCOMPARE(out->text(), QString("20")); // the box holds at most 20
     strokes(c, {{1, 20}, {2, 20}, {3, 20}, {10, 20}, {11, 5}});
@@ -268,67 +339,29 @@ void tst_card::opening()
 // A whole 18-hole round with every code; the answers are worked out by hand.
 void tst_card::wholeround()
 {
+    // Four earlier rounds, then the whole card entered and posted.
     golf g;
     g.earlier({90, 88, 92, 95}, QDate(2026, 6, 14));
     g.header(82, QDate(2026, 6, 14));
     entercard* c = open(g, 0, 82);
     for (int n = 1; n <= 18; ++n)
         enter(c, n, round18()[n - 1]);
-    QCOMPARE(named<QLineEdit>(c, "out")->text(), QString("82"));
-    QCOMPARE(named<QLineEdit>(c, "totalputts")->text(), QString("34"));
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(c, "out")->text(), QString("82"));
+    QCOMPARE(child<QLineEdit>(c, "totalputts")->text(), QString("34"));
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
 
     QCOMPARE(m_boxes->shown.size(), 1);
     QCOMPARE(m_boxes->shown[0].type, messages::kind::notice);
     QCOMPARE(m_boxes->shown[0].text, QString("Posted"));
     QCOMPARE(m_boxes->shown[0].ms, 500);
     QVERIFY(m_errors->seen.empty());
-
     store::tableset& s = *g.set;
-    const auto holes = s.select("SELECT * FROM scoredet " + store::tableset::orderby("scoredet", "hole")).value();
-    QCOMPARE(int(holes.size()), 18);
-    // hole: par strokes putts fwy flr gir glr gsl p1dist drvlen updown sandsave pen mhit
-    const int expected[18][14] = {
-        {4, 4, 2, 1, 0, 1, 0, 0, 20, 250, 0, 0, 0, 0}, {3, 3, 2, 0, 0, 1, 0, 0, 15, 0, 0, 0, 0, 0},
-        {5, 6, 2, 0, 1, 0, 1, 1, 8, 230, 1, 0, 0, 1},  {4, 5, 1, 0, 2, 0, 0, 2, 4, 0, 2, 0, 1, 0},
-        {4, 4, 2, 1, 0, 1, 0, 0, 30, 265, 0, 0, 0, 0}, {3, 4, 2, 0, 0, 0, 2, 0, 12, 0, 0, 1, 0, 0},
-        {5, 5, 2, 1, 0, 1, 0, 0, 25, 280, 0, 0, 0, 0}, {3, 2, 1, 0, 0, 1, 0, 0, 10, 0, 0, 0, 0, 0},
-        {4, 8, 3, 0, 1, 0, 0, 1, 40, 210, 1, 0, 2, 2}, {4, 4, 2, 1, 0, 1, 0, 0, 18, 255, 0, 0, 0, 0},
-        {5, 7, 2, 0, 2, 1, 0, 0, 22, 240, 0, 0, 0, 0}, {3, 3, 2, 0, 0, 1, 0, 0, 14, 0, 0, 0, 0, 0},
-        {4, 5, 2, 1, 0, 0, 2, 2, 6, 270, 2, 0, 0, 0},  {4, 4, 2, 0, 0, 1, 0, 0, 16, 245, 0, 0, 0, 0},
-        {4, 6, 2, 0, 1, 0, 0, 1, 9, 220, 1, 2, 0, 1},  {3, 3, 1, 0, 0, 0, 0, 1, 3, 0, 2, 0, 0, 0},
-        {5, 5, 2, 1, 0, 1, 0, 0, 35, 290, 0, 0, 0, 0}, {4, 4, 2, 1, 0, 1, 0, 0, 12, 260, 0, 0, 0, 0},
-    };
-    const char* fields[14] = {"par", "strokes", "putts", "fwy", "flr", "gir", "glr",
-                              "gsl", "p1dist", "drvlen", "updown", "sandsave", "pen", "mhit"};
-    for (int n = 0; n < 18; ++n) {
-        const store::row& r = holes[n];
-        QCOMPARE(r.value("hole").toInt(), n + 1);
-        QCOMPARE(r.value("round").toInt(), 5);
-        QCOMPARE(r.value("player").toString(), QString("000001"));
-        QCOMPARE(r.value("course").toString(), QString("000001"));
-        QCOMPARE(r.value("date").toString(), QString("2026-06-14"));
-        QCOMPARE(r.value("tee").toString(), QString("WHITE     "));
-        QCOMPARE(r.value("coursename").toString(), QString("Maple Hills"));
-        QCOMPARE(r.value("cfigname").toString(), QString(20, ' '));
-        QCOMPARE(r.value("yards").toInt(), 300 + 10 * (n + 1));
-        QCOMPARE(r.value("handicap").toInt(), n + 1);
-        for (int f = 0; f < 14; ++f)
-            QVERIFY2(r.value(fields[f]).toInt() == expected[n][f],
-                     qPrintable(QStringLiteral("hole %1 %2: %3").arg(n + 1).arg(fields[f]).arg(r.value(fields[f]).toInt())));
-    }
-
-    const store::row stat = s.selectone("SELECT * FROM scorestat").value();
-    const std::pair<const char*, int> counts[] = {
-        {"round", 5},       {"hlsplayed", 18}, {"score", 82},   {"giravail", 18}, {"gir", 11},
-        {"fwyhithole", 13}, {"fwyhit", 7},     {"totdrvhole", 12}, {"avgdrvlen", 251}, {"udchances", 6},
-        {"updown", 3},      {"sschances", 2},  {"sandsave", 1}, {"penalty", 3},   {"misshit", 4},
-        {"putts", 34}};
-    for (const auto& [f, v] : counts)
-        QVERIFY2(stat.value(f).toInt() == v, qPrintable(QStringLiteral("%1: %2").arg(f).arg(stat.value(f).toInt())));
-    QCOMPARE(stat.value("date").toString(), QString("2026-06-14"));
-    QCOMPARE(stat.value("coursename").toString(), QString("Maple Hills"));
-    QCOMPARE(count(s, "SELECT count(*) FROM scorestat"), 1);
+    checkholes(s);
+    if (QTest::currentTestFailed())
+        return;
+    checkstats(s);
+    if (QTest::currentTestFailed())
+        return;
 
     // Equitable stroke control: the 8 on the par-4 ninth counts 6. The fifth round's
     // differential, 80 - 70.0 = 10.0, is the lowest: 10.0 x 0.96.
@@ -339,21 +372,7 @@ void tst_card::wholeround()
     QCOMPARE(hdr.value("isstats").toInt(), 1);
     QCOMPARE(hdr.value("hiafter").toDouble(), 9.6);
     QCOMPARE(s.scalar("SELECT handicap FROM player")->toDouble(), 9.6);
-
-    // The Statistics page shows the round.
-    auto* pages = named<QTabWidget>(c, "pages");
-    QCOMPARE(pages->currentIndex(), 2);
-    QCOMPARE(pages->tabText(2), QString("( Statistics )"));
-    QVERIFY(!named<QWidget>(c, "front")->isEnabled());
-    QVERIFY(!named<QWidget>(c, "back")->isEnabled());
-    QVERIFY(!named<QPushButton>(c, "postbutton")->isEnabled());
-    const std::pair<const char*, const char*> figures[] = {
-        {"girpct", "61.1"},     {"fwypct", "53.8"},     {"udpct", "50.0"},   {"sspct", "50.0"},
-        {"misshitpct", "4.9"},  {"penaltypct", "3.7"},  {"puttspct", "41.5"}, {"puttsavg", "1.9"}};
-    for (const auto& [f, v] : figures)
-        QCOMPARE(named<QLineEdit>(c, f)->text(), QString(v));
-    QCOMPARE(named<QSpinBox>(c, "avgdrvlen")->value(), 251);
-    QCOMPARE(named<QSpinBox>(c, "totdrvhole")->value(), 12);
+    checkstatspage(c);
 }
 
 void tst_card::mismatch_data()
@@ -373,7 +392,7 @@ void tst_card::mismatch()
     for (int n = 1; n <= 18; ++n)
         strokes(c, {{n, 4}});
     m_boxes->answer(answer(reply));
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     const messages::box& q = m_boxes->shown.value(0);
     QCOMPARE(q.type, messages::kind::choice);
     QCOMPARE(q.title, QString("Strokes - Score Miss Match"));
@@ -385,7 +404,7 @@ void tst_card::mismatch()
         QCOMPARE(m_boxes->titles(), QStringList({"Strokes - Score Miss Match", ""}));
         QCOMPARE(hdr.value("score").toInt(), 72);
         QCOMPARE(hdr.value("ags").toInt(), 72);
-        QCOMPARE(named<QLineEdit>(c, "gross")->text(), QString("72"));
+        QCOMPARE(child<QLineEdit>(c, "gross")->text(), QString("72"));
         QCOMPARE(c->score(), 72);
         QCOMPARE(s.scalar("SELECT score FROM scorestat")->toInt(), 72);
         QCOMPARE(count(s, "SELECT count(*) FROM scoredet"), 18);
@@ -394,12 +413,12 @@ void tst_card::mismatch()
         QCOMPARE(hdr.value("score").toInt(), 85);
         QCOMPARE(hdr.value("ags").toInt(), 85);
         QCOMPARE(hdr.value("isstrokes").toInt(), 0);
-        QCOMPARE(named<QLineEdit>(c, "gross")->text(), QString("85"));
+        QCOMPARE(child<QLineEdit>(c, "gross")->text(), QString("85"));
         QCOMPARE(count(s, "SELECT count(*) FROM scoredet") + count(s, "SELECT count(*) FROM scorestat") +
                      count(s, "SELECT count(*) FROM plrcourse"),
                  0);
-        QVERIFY(named<QPushButton>(c, "postbutton")->isEnabled());
-        QVERIFY(named<QWidget>(c, "front")->isEnabled());
+        QVERIFY(child<QPushButton>(c, "postbutton")->isEnabled());
+        QVERIFY(child<QWidget>(c, "front")->isEnabled());
     }
 }
 
@@ -424,10 +443,10 @@ void tst_card::limits()
     entercard* c = open(g, 0, 81, esc);
     for (int n = 1; n <= 18; ++n)
         strokes(c, {{n, n == 1 ? 8 : n == 3 ? 9 : 4}});
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     QTEST(g.set->fetch("scorehdr", g.round.header)->value("ags").toInt(), "ags");
     QCOMPARE(g.set->fetch("scorehdr", g.round.header)->value("score").toInt(), 81);
-    QCOMPARE(named<QLabel>(c, "limit")->isVisible(), useesc == 1);
+    QCOMPARE(child<QLabel>(c, "limit")->isVisible(), useesc == 1);
 }
 
 void tst_card::nines_data()
@@ -445,7 +464,7 @@ void tst_card::nines()
     golf g(1, config);
     g.header(40, QDate(2026, 6, 14), sides);
     entercard* c = open(g, sides, 40);
-    auto* pages = named<QTabWidget>(c, "pages");
+    auto* pages = child<QTabWidget>(c, "pages");
     const int played = sides == 1 ? 0 : 1;
     QCOMPARE(pages->currentIndex(), played);
     QCOMPARE(pages->tabText(played), sides == 1 ? QString("( Front )") : QString("( Back )"));
@@ -453,8 +472,8 @@ void tst_card::nines()
     const int first = sides == 1 ? 1 : 10;
     for (int n = first; n < first + 9; ++n)
         strokes(c, {{n, n == first ? 8 : 4}});
-    named<QSpinBox>(named<enter9>(c, sides == 1 ? "front" : "back")->sp(), "putt1")->setValue(4);
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    child<QSpinBox>(child<enter9>(c, sides == 1 ? "front" : "back")->sp(), "putt1")->setValue(4);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     store::tableset& s = *g.set;
     const auto holes = s.select("SELECT hole, yards, handicap, par, cfigname FROM scoredet " +
                                 store::tableset::orderby("scoredet", "hole")).value();
@@ -470,8 +489,20 @@ void tst_card::nines()
     QCOMPARE(stat.value("cfigname").toString(), g.round.cfigname.leftJustified(20));
     QCOMPARE(stat.value("hlsplayed").toInt(), 9);
     QCOMPARE(stat.value("giravail").toInt(), 9);
-    QCOMPARE(named<QLineEdit>(c, "puttsavg")->text(), QString("0.4")); // 4 putts over 9 holes
+    QCOMPARE(child<QLineEdit>(c, "puttsavg")->text(), QString("0.4")); // 4 putts over 9 holes
     QCOMPARE(s.fetch("scorehdr", g.round.header)->value("ags").toInt(), 38); // 8 on a par 4 counts 6
+
+    // A green hit where none was available: the nine's holes were available, not eighteen.
+    auto* avail = child<QSpinBox>(c, "giravail");
+    avail->setValue(0);
+    child<QSpinBox>(c, "gir")->setValue(4);
+    QCOMPARE(avail->value(), 9);
+    QCOMPARE(child<QLineEdit>(c, "girpct")->text(), QString("44.4"));
+    // Greens already available stay as the user set them.
+    avail->setValue(6);
+    child<QSpinBox>(c, "gir")->setValue(3);
+    QCOMPARE(avail->value(), 6);
+    QCOMPARE(child<QLineEdit>(c, "girpct")->text(), QString("50.0"));
 }
 
 void tst_card::unavailablepages_data()
@@ -493,7 +524,7 @@ void tst_card::unavailablepages()
     g.header(sides == 0 ? 72 : 36, QDate(2026, 6, 14), sides);
     entercard* c = open(g, sides, sides == 0 ? 72 : 36);
     QVERIFY(QTest::qWaitForWindowExposed(c));
-    auto* pages = named<QTabWidget>(c, "pages");
+    auto* pages = child<QTabWidget>(c, "pages");
     QTabBar* bar = pages->tabBar();
     const QImage shot = bar->grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
@@ -546,7 +577,7 @@ void tst_card::history()
     entercard* c = open(g, 0, 72);
     for (int n = 1; n <= 18; ++n)
         strokes(c, {{n, 4}});
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     store::tableset& s = *g.set;
     store::row h = s.selectone("SELECT * FROM plrcourse").value();
     QCOMPARE(h.value("rounds").toInt(), 1);
@@ -564,7 +595,7 @@ void tst_card::history()
     strokes(c, {{1, 75}});
     for (int n = 1; n <= 15; ++n)
         strokes(c, {{n, 5}});
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     QCOMPARE(count(s, "SELECT count(*) FROM plrcourse"), 1);
     h = s.selectone("SELECT * FROM plrcourse").value();
     QCOMPARE(h.value("rounds").toInt(), 2);
@@ -583,7 +614,7 @@ void tst_card::nostrokes()
     g.header(85, QDate(2026, 6, 14));
     entercard* c = open(g, 0, 85);
     m_boxes->answer(answer::ok);
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     QCOMPARE(m_boxes->shown.size(), 1);
     QCOMPARE(m_boxes->shown[0].type, messages::kind::information);
     QCOMPARE(m_boxes->shown[0].title, QString("No Strokes Recorded"));
@@ -631,13 +662,13 @@ void tst_card::exit()
         if (closebox)
             sub->close();
         else
-            QTest::mouseClick(named<QPushButton>(m_card, "exitbutton"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(m_card, "exitbutton"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     if (post) {
         for (int n = 1; n <= 18; ++n)
             strokes(m_card, {{n, 4}});
-        QTest::mouseClick(named<QPushButton>(m_card, "postbutton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_card, "postbutton"), Qt::LeftButton);
         leave();
         QCOMPARE(m_boxes->titles(), QStringList({""})); // the notice alone
     } else {
@@ -673,7 +704,7 @@ void tst_card::failedposting()
     // The last record of the posting cannot be written.
     QVERIFY(s.exec("CREATE TEMP TRIGGER nostat BEFORE INSERT ON main.scorestat BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
     m_boxes->answer(answer::ok);
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     QCOMPARE(m_boxes->shown.size(), 1);
     QCOMPARE(m_boxes->shown[0].type, messages::kind::exclamation);
     QVERIFY(m_boxes->shown[0].text.contains("nothing was stored"));
@@ -687,11 +718,11 @@ void tst_card::failedposting()
     QCOMPARE(hdr.value("diff"), diff); // the index computation was undone too
     QCOMPARE(s.scalar("SELECT handicap FROM player")->toDouble(), 20.0);
     QVERIFY(!c->posted());
-    QVERIFY(named<QPushButton>(c, "postbutton")->isEnabled());
+    QVERIFY(child<QPushButton>(c, "postbutton")->isEnabled());
 
     // Once the trouble is gone the same card posts.
     QVERIFY(s.exec("DROP TRIGGER temp.nostat"));
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     QVERIFY(c->posted());
     QCOMPARE(count(s, "SELECT count(*) FROM scoredet"), 18);
     QCOMPARE(m_boxes->shown.last().text, QString("Posted"));
@@ -710,31 +741,31 @@ void tst_card::statspage()
     entercard* c = open(g, 0, 90);
     for (int n = 1; n <= 18; ++n) {
         strokes(c, {{n, 5}});
-        auto* nine = named<enter9>(c, n <= 9 ? "front" : "back");
-        named<QSpinBox>(nine->mh(), QStringLiteral("spn%1").arg(n <= 9 ? n : n - 9))->setValue(2);
-        named<QSpinBox>(nine->pen(), QStringLiteral("spn%1").arg(n <= 9 ? n : n - 9))->setValue(n % 2);
+        auto* nine = child<enter9>(c, n <= 9 ? "front" : "back");
+        child<QSpinBox>(nine->mh(), QStringLiteral("spn%1").arg(n <= 9 ? n : n - 9))->setValue(2);
+        child<QSpinBox>(nine->pen(), QStringLiteral("spn%1").arg(n <= 9 ? n : n - 9))->setValue(n % 2);
     }
-    QTest::mouseClick(named<QPushButton>(c, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
     store::tableset& s = *g.set;
     QCOMPARE(s.scalar("SELECT misshit FROM scorestat")->toInt(), 36);
-    QCOMPARE(named<QSpinBox>(c, "misshit")->value(), 36);
-    QCOMPARE(named<QLineEdit>(c, "misshitpct")->text(), QString("40.0"));
-    QCOMPARE(named<QLineEdit>(c, "penaltypct")->text(), QString("10.0"));
-    QCOMPARE(named<QLineEdit>(c, "girpct")->text(), QString("0.0"));
+    QCOMPARE(child<QSpinBox>(c, "misshit")->value(), 36);
+    QCOMPARE(child<QLineEdit>(c, "misshitpct")->text(), QString("40.0"));
+    QCOMPARE(child<QLineEdit>(c, "penaltypct")->text(), QString("10.0"));
+    QCOMPARE(child<QLineEdit>(c, "girpct")->text(), QString("0.0"));
 
-    auto* avail = named<QSpinBox>(c, "giravail");
-    auto* hit = named<QSpinBox>(c, "gir");
+    auto* avail = child<QSpinBox>(c, "giravail");
+    auto* hit = child<QSpinBox>(c, "gir");
     avail->setValue(0);
     hit->setValue(6); // with none available, the round's holes become available
     QCOMPARE(avail->value(), 18);
-    QCOMPARE(named<QLineEdit>(c, "girpct")->text(), QString("33.3"));
-    named<QSpinBox>(c, "fwyhit")->setValue(5);
-    QCOMPARE(named<QLineEdit>(c, "fwypct")->text(), QString("38.5")); // of 13 driving holes
-    named<QSpinBox>(c, "putts")->setValue(31);
-    QCOMPARE(named<QLineEdit>(c, "puttsavg")->text(), QString("1.7"));
-    QCOMPARE(named<QLineEdit>(c, "puttspct")->text(), QString("34.4"));
-    named<QSpinBox>(c, "misshit")->setValue(0);
-    QCOMPARE(named<QLineEdit>(c, "misshitpct")->text(), QString("0.0"));
+    QCOMPARE(child<QLineEdit>(c, "girpct")->text(), QString("33.3"));
+    child<QSpinBox>(c, "fwyhit")->setValue(5);
+    QCOMPARE(child<QLineEdit>(c, "fwypct")->text(), QString("38.5")); // of 13 driving holes
+    child<QSpinBox>(c, "putts")->setValue(31);
+    QCOMPARE(child<QLineEdit>(c, "puttsavg")->text(), QString("1.7"));
+    QCOMPARE(child<QLineEdit>(c, "puttspct")->text(), QString("34.4"));
+    child<QSpinBox>(c, "misshit")->setValue(0);
+    QCOMPARE(child<QLineEdit>(c, "misshitpct")->text(), QString("0.0"));
     const store::row stat = s.selectone("SELECT gir, giravail, fwyhit, putts, misshit FROM scorestat").value();
     QCOMPARE(stat.value("gir").toInt(), 0);
     QCOMPARE(stat.value("giravail").toInt(), 18);
@@ -784,22 +815,20 @@ void tst_card::fromwizard()
     globals::get().common = g.set.get();
     globals::get().z_data = g.db.folder();
     QPointer<postscore> wizard = postscore::open(QStringLiteral("000001"));
-    const auto click = [&](const char* name) { QTest::mouseClick(named<QPushButton>(wizard, name), Qt::LeftButton); };
-    named<QRadioButton>(wizard, "posttype1")->click();
+    const auto click = [&](const char* name) { QTest::mouseClick(child<QPushButton>(wizard, name), Qt::LeftButton); };
+    child<QRadioButton>(wizard, "posttype1")->click();
     click("next1");
     click("next2");
-    named<QSpinBox>(wizard, "gross")->setValue(75);
+    child<QSpinBox>(wizard, "gross")->setValue(75);
     click("post");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!wizard);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<entercard*>(w))
-            m_card = c;
+    m_card = formtest::opened<entercard>();
     QVERIFY(m_card);
-    QCOMPARE(named<QLabel>(m_card, "courseline")->text(), QString("Maple Hills, White tees"));
+    QCOMPARE(child<QLabel>(m_card, "courseline")->text(), QString("Maple Hills, White tees"));
     for (int n = 1; n <= 18; ++n)
         strokes(m_card, {{n, n <= 3 ? 5 : 4}});
-    QTest::mouseClick(named<QPushButton>(m_card, "postbutton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m_card, "postbutton"), Qt::LeftButton);
     QVERIFY(m_card->posted());
     store::tableset& s = *g.set;
     const store::row hdr = s.selectone("SELECT * FROM scorehdr").value();

@@ -1,5 +1,5 @@
-#include "controls.h"
 #include "fixture.h"
+#include "formtest.h"
 #include "scripted.h"
 
 #include "core/globals.h"
@@ -127,7 +127,7 @@ struct seeded {
     }
 };
 
-template <class T> T* child(QWidget* w, const char* name) { return fixture::control<T>(w, QLatin1String(name)); }
+using formtest::child;
 
 QString boxtext(QWidget* page, const char* name)
 {
@@ -136,6 +136,32 @@ QString boxtext(QWidget* page, const char* name)
 }
 
 QWidget* page(pmaintenance& f, pmaintenance::page p) { return child<QTabWidget>(&f, "pages")->widget(p); }
+
+// The card of Ann's second round: scores and putts coloured against par and two putts, the sums
+// of each nine.
+void checkcard(playercourse* card)
+{
+    playerhole* h1 = card->hole(1);
+    QCOMPARE(h1->score->text(), QStringLiteral("4"));
+    QCOMPARE(h1->yards->text(), QStringLiteral("301"));
+    QCOMPARE(h1->cap->text(), QStringLiteral("1"));
+    QCOMPARE(h1->score->palette().color(QPalette::Base), QColor(32, 255, 32));
+    QCOMPARE(h1->putts->palette().color(QPalette::Base), QColor(32, 255, 32));
+    QCOMPARE(card->hole(2)->score->palette().color(QPalette::Base), QColor(64, 255, 255));
+    QCOMPARE(card->hole(2)->putts->palette().color(QPalette::Base), QColor(64, 255, 255));
+    QCOMPARE(card->hole(3)->score->palette().color(QPalette::Base), QColor(255, 98, 98));
+    QCOMPARE(card->hole(3)->putts->palette().color(QPalette::Base), QColor(255, 98, 98));
+    QCOMPARE(card->front->score->text(), QStringLiteral("38"));
+    QCOMPARE(card->front->putts->text(), QStringLiteral("18"));
+    QCOMPARE(card->front->par->text(), QStringLiteral("35"));
+    QCOMPARE(card->back->score->text(), QStringLiteral("36"));
+    QCOMPARE(card->total->score->text(), QStringLiteral("74"));
+    QCOMPARE(card->total->yards->text(), QString::number(18 * 300 + 171));
+    QCOMPARE(card->Par->text(), QStringLiteral("71"));
+    QCOMPARE(card->rating->text(), QStringLiteral("70.5"));
+    QCOMPARE(card->slope->text(), QStringLiteral("131"));
+    QVERIFY(!card->total->cap->isVisibleTo(card));
+}
 
 void click(QWidget* w, const char* name)
 {
@@ -542,27 +568,9 @@ void tst_golfer::rounddetail()
     QCOMPARE(boxtext(p, "misshits"), QStringLiteral("4.3%"));
     QCOMPARE(boxtext(p, "penalty"), QStringLiteral("2.2%"));
 
-    // The card: scores and putts coloured against par and two putts, the sums of each nine.
-    playerhole* h1 = card->hole(1);
-    QCOMPARE(h1->score->text(), QStringLiteral("4"));
-    QCOMPARE(h1->yards->text(), QStringLiteral("301"));
-    QCOMPARE(h1->cap->text(), QStringLiteral("1"));
-    QCOMPARE(h1->score->palette().color(QPalette::Base), QColor(32, 255, 32));
-    QCOMPARE(h1->putts->palette().color(QPalette::Base), QColor(32, 255, 32));
-    QCOMPARE(card->hole(2)->score->palette().color(QPalette::Base), QColor(64, 255, 255));
-    QCOMPARE(card->hole(2)->putts->palette().color(QPalette::Base), QColor(64, 255, 255));
-    QCOMPARE(card->hole(3)->score->palette().color(QPalette::Base), QColor(255, 98, 98));
-    QCOMPARE(card->hole(3)->putts->palette().color(QPalette::Base), QColor(255, 98, 98));
-    QCOMPARE(card->front->score->text(), QStringLiteral("38"));
-    QCOMPARE(card->front->putts->text(), QStringLiteral("18"));
-    QCOMPARE(card->front->par->text(), QStringLiteral("35"));
-    QCOMPARE(card->back->score->text(), QStringLiteral("36"));
-    QCOMPARE(card->total->score->text(), QStringLiteral("74"));
-    QCOMPARE(card->total->yards->text(), QString::number(18 * 300 + 171));
-    QCOMPARE(card->Par->text(), QStringLiteral("71"));
-    QCOMPARE(card->rating->text(), QStringLiteral("70.5"));
-    QCOMPARE(card->slope->text(), QStringLiteral("131"));
-    QVERIFY(!card->total->cap->isVisibleTo(card));
+    checkcard(card);
+    if (QTest::currentTestFailed())
+        return;
 
     // A nine shows no card; the next card starts from clear panels.
     tableset s(m_db->db.folder());

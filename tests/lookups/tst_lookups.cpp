@@ -125,6 +125,7 @@ private slots:
     void keys();
     void emptylist();
     void reactivation();
+    void postscore_data();
     void postscore();
     void golferform_data();
     void golferform();
@@ -400,23 +401,36 @@ void tst_lookups::reactivation()
     QTRY_COMPARE(area.subWindowList().size(), 1);
 }
 
+void tst_lookups::postscore_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("Post Score") << "post" << "postscore" << "golfer";
+    QTest::newRow("Print Scorecard") << "scorecard" << "scorecard" << "Comboplayer";
+}
+
 void tst_lookups::postscore()
 {
+    QFETCH(QString, button);
+    QFETCH(QString, form);
+    QFETCH(QString, list);
     golfers();
     globals::get().zs_defplyr = QStringLiteral("000002");
     globals::get().common = m_data.set.get();
     fixture::scripted boxes;
-    auto* form = new playerlookup;
-    show(form);
-    search(form, "JOHN");
-    click(form, "post");
-    QWidget* wizard = nullptr;
+    auto* lookup = new playerlookup;
+    show(lookup);
+    search(lookup, "JOHN");
+    click(lookup, qPrintable(button));
+    QWidget* opened = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("postscore") && w->isVisible())
-            wizard = w;
-    QVERIFY(wizard);
-    // The wizard starts on the lookup's golfer, not on the default one.
-    QCOMPARE(child<QComboBox>(wizard, "golfer")->currentText(), QStringLiteral("John"));
+        if (w->objectName() == form && w->isVisible())
+            opened = w;
+    QVERIFY(opened);
+    // The form starts on the lookup's golfer, not on the default one.
+    QCOMPARE(child<QComboBox>(opened, list)->currentText(), QStringLiteral("John"));
+    opened->close();
 }
 
 void tst_lookups::golferform_data()

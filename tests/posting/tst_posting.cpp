@@ -1,10 +1,11 @@
-#include "controls.h"
 #include "fixture.h"
+#include "formtest.h"
 #include "scripted.h"
 
 #include "core/globals.h"
 #include "core/workspace.h"
 #include "forms/posting/entercard.h"
+#include "forms/posting/postchoices.h"
 #include "forms/posting/postheader.h"
 #include "forms/posting/postscore.h"
 #include "forms/shell/dateselector.h"
@@ -114,6 +115,17 @@ QStringList snapshot(tableset& s, const QStringList& skip = {})
     return out;
 }
 
+// The tables whose records differ between two snapshots, each named once per changed record.
+QStringList changedtables(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (const QString& r : after)
+        if (!before.contains(r))
+            changed << r.section(' ', 0, 0);
+    changed.sort();
+    return changed;
+}
+
 } // namespace
 
 class tst_posting : public QObject {
@@ -122,6 +134,8 @@ private slots:
     void init();
     void cleanup();
 
+    void choices_data();
+    void choices();
     void quickpost();
     void golferpassed_data();
     void golferpassed();
@@ -151,6 +165,7 @@ private:
         return w;
     }
     void open(const QString& player = QString());
+    void walkquickpost();
     void pick(const char* box, const QString& text);
     void click(const char* button) { get<QAbstractButton>(button)->click(); }
     void reopen() { m_set = std::make_unique<tableset>(m_db->folder()); }
@@ -198,11 +213,8 @@ void tst_posting::open(const QString& player)
 
 void tst_posting::pick(const char* box, const QString& text)
 {
-    auto* b = get<QComboBox>(box);
-    const int i = b->findText(text);
-    if (i < 0)
+    if (!formtest::pick(m_wizard, box, text))
         qFatal("%s has no %s", box, qPrintable(text));
-    b->setCurrentIndex(i);
 }
 
 row tst_posting::header(const QString& player, int round)
@@ -221,11 +233,141 @@ bool tst_posting::closed()
     return m_wizard.isNull();
 }
 
+// What follows from the wizard's choices, without its window: the index before the round, the
+// tee's rating and slope by gender, the par of the holes played, the course handicap and limit.
+// Each row makes its choices in the wizard's order; "then" chooses another golfer at the end.
+void tst_posting::choices_data()
+{
+    QTest::addColumn<QString>("golfer");
+    QTest::addColumn<QString>("course");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("tee");
+    QTest::addColumn<int>("holes");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<int>("oneslope"); // a one-time posting's slope; 0 for none
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<double>("pcap");
+    QTest::addColumn<double>("rating");
+    QTest::addColumn<int>("slope");
+    QTest::addColumn<int>("par");
+    QTest::addColumn<int>("ccap");
+    QTest::addColumn<QString>("esc");
+    // 17.3 x 128 / 113 = 19.6
+    QTest::newRow("men, 18 holes") << "Cal" << "Oak Creek" << "" << "BLUE" << 18 << false << 0 << ""
+                                   << 17.3 << 71.2 << 128 << 72 << 20 << "8";
+    // Too few rounds: the starting index. Women's rating, slope and par: 20 x 124 / 113 = 21.9
+    QTest::newRow("women, 18 holes") << "Ann" << "Oak Creek" << "" << "WHITE" << 18 << false << 0 << ""
+                                     << 20.0 << 71.0 << 124 << 74 << 22 << "8";
+    QTest::newRow("front nine") << "Cal" << "Oak Creek" << "" << "WHITE" << 9 << false << 0 << ""
+                                << 17.3 << 69.5 << 121 << 35 << 19 << "7";
+    QTest::newRow("back nine") << "Cal" << "Oak Creek" << "" << "WHITE" << 9 << true << 0 << ""
+                               << 17.3 << 69.5 << 121 << 36 << 19 << "7";
+    QTest::newRow("nine without hole rows") << "Cal" << "Pine Hills" << "EAST" << "RED" << 9 << false << 0 << ""
+                                            << 17.3 << 68.0 << 117 << 0 << 18 << "7";
+    QTest::newRow("configuration's tee") << "Cal" << "Pine Hills" << "WEST" << "BLACK" << 18 << false << 0 << ""
+                                         << 17.3 << 73.0 << 135 << 70 << 21 << "8";
+    // The one-time slope gives the course handicap; the tee's figures stay as they were.
+    QTest::newRow("one-time slope") << "Cal" << "Oak Creek" << "" << "BLUE" << 18 << false << 140 << ""
+                                    << 17.3 << 71.2 << 128 << 72 << 21 << "8";
+    QTest::newRow("low handicap") << "Bob" << "Oak Creek" << "" << "WHITE" << 18 << false << 0 << ""
+                                  << 15.0 << 69.5 << 121 << 72 << 16 << "7";
+    // Another golfer: the default tee again (Ann prefers BLUE), women's figures, the new index.
+    QTest::newRow("golfer changed last") << "Cal" << "Oak Creek" << "" << "WHITE" << 9 << true << 0 << "Ann"
+                                         << 20.0 << 73.1 << 131 << 37 << 23 << "8";
+}
+
+void tst_posting::choices()
+{
+    QFETCH(QString, golfer);
+    QFETCH(QString, course);
+    QFETCH(QString, config);
+    QFETCH(QString, tee);
+    QFETCH(int, holes);
+    QFETCH(bool, back);
+    QFETCH(int, oneslope);
+    QFETCH(QString, then);
+    QVERIFY(posting::postchoices::opentables(*m_set));
+    posting::postchoices c(*m_set);
+    c.load("city", QString(), QString());
+    const auto golferat = [&c](const QString& name) {
+        for (int i = 0; i < int(c.golfers().size()); ++i)
+            if (c.golfers()[size_t(i)].firstname == name)
+                return i;
+        return -1;
+    };
+    c.choosegolfer(golferat(golfer));
+    c.choosecourse(c.findcourse(course));
+    if (!config.isEmpty()) {
+        const int i = int(c.configs().indexOf(QRegularExpression("^" + config + " *$")));
+        QVERIFY(i >= 0);
+        c.chooseconfig(i);
+    }
+    int t = -1;
+    for (int i = 0; i < int(c.tees().size()); ++i)
+        if (c.tees()[size_t(i)].color.trimmed() == tee)
+            t = i;
+    QVERIFY(t >= 0);
+    c.choosetee(t);
+    c.setholes(holes);
+    c.setback(back);
+    if (oneslope)
+        c.setonepost(true, oneslope);
+    if (!then.isEmpty())
+        c.choosegolfer(golferat(then));
+
+    QTEST(c.pcap(), "pcap");
+    QTEST(c.rating(), "rating");
+    QTEST(c.slope(), "slope");
+    QTEST(c.par(), "par");
+    QTEST(c.ccap(), "ccap");
+    QTEST(c.esc(), "esc");
+    QCOMPARE(c.sides(), holes == 18 ? store::sides::all : back ? store::sides::back : store::sides::front);
+}
+
 // A quick post: every header field, the golfer's totals, the index before and after, and
 // nothing written anywhere else.
 void tst_posting::quickpost()
 {
     const QStringList before = snapshot(*m_set, {"diff", "pick"});
+    walkquickpost();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(closed());
+    QVERIFY(!globals::get().zlockmenu());
+    QVERIFY(m_boxes->shown.isEmpty());
+
+    const row h = header("000003", 7);
+    const QVariantMap want{{"posttype", "1"}, {"course", "000101"}, {"coursename", "Oak Creek"}, {"tee", "BLUE      "},
+                           {"rating", 71.2}, {"slope", 128}, {"par", 72}, {"cfigname", QString(20, ' ')},
+                           {"sides", 0}, {"date", "2024-05-02"}, {"notes", "windy"}, {"holes", 18}, {"score", 85},
+                           {"ags", 85}, {"fee", 30.25}, {"hibefore", 17.3}, {"hiafter", 11.7}, {"wager", 0},
+                           {"wagerwon", 0}, {"wagerlost", 0}, {"isstrokes", 0}, {"isstats", 0}};
+    for (auto it = want.constBegin(); it != want.constEnd(); ++it)
+        QCOMPARE(h.value(it.key()).toString(), it.value().toString());
+    QCOMPARE(h.value("diff").toDouble(), 12.2); // (85 - 71.2) x 113 / 128
+    QCOMPARE(h.value("pick").toString(), QStringLiteral("1"));
+
+    const row g = golfer("000003");
+    QCOMPARE(g.value("round").toInt(), 7);
+    QCOMPARE(g.value("fees").toDouble(), 130.25);
+    QCOMPARE(g.value("lastplayed").toString(), QStringLiteral("2024-05-02"));
+    QCOMPARE(g.value("firstplayed").toString(), QStringLiteral("2024-04-01"));
+    QCOMPARE(g.value("handicap").toDouble(), 11.7);
+    QCOMPARE(g.value("wagercnt").toInt(), 2);
+
+    // Nothing else: the other records are as they were, apart from this golfer's new header,
+    // round, totals and index.
+    const QStringList after = snapshot(*m_set, {"diff", "pick"});
+    QCOMPARE(changedtables(before, after), QStringList({"player", "scorehdr"}));
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(m_set->scalar("SELECT count(*) FROM scoredet")->toInt(), 0);
+    QCOMPARE(m_set->scalar("SELECT count(*) FROM scorestat")->toInt(), 0);
+}
+
+// The quick post's way through the wizard: Cal on Oak Creek's BLUE tee, a date from the
+// calendar, 85 with a fee and a note; checking each step's boxes on the way.
+void tst_posting::walkquickpost()
+{
     open();
     QVERIFY(globals::get().zlockmenu());
     QCOMPARE(m_wizard->windowTitle(), QStringLiteral("Post Score"));
@@ -261,41 +403,6 @@ void tst_posting::quickpost()
     get<QDoubleSpinBox>("fees")->setValue(30.25);
     get<QPlainTextEdit>("notes")->setPlainText("windy");
     click("post");
-    QVERIFY(closed());
-    QVERIFY(!globals::get().zlockmenu());
-    QVERIFY(m_boxes->shown.isEmpty());
-
-    const row h = header("000003", 7);
-    const QVariantMap want{{"posttype", "1"}, {"course", "000101"}, {"coursename", "Oak Creek"}, {"tee", "BLUE      "},
-                           {"rating", 71.2}, {"slope", 128}, {"par", 72}, {"cfigname", QString(20, ' ')},
-                           {"sides", 0}, {"date", "2024-05-02"}, {"notes", "windy"}, {"holes", 18}, {"score", 85},
-                           {"ags", 85}, {"fee", 30.25}, {"hibefore", 17.3}, {"hiafter", 11.7}, {"wager", 0},
-                           {"wagerwon", 0}, {"wagerlost", 0}, {"isstrokes", 0}, {"isstats", 0}};
-    for (auto it = want.constBegin(); it != want.constEnd(); ++it)
-        QCOMPARE(h.value(it.key()).toString(), it.value().toString());
-    QCOMPARE(h.value("diff").toDouble(), 12.2); // (85 - 71.2) x 113 / 128
-    QCOMPARE(h.value("pick").toString(), QStringLiteral("1"));
-
-    const row g = golfer("000003");
-    QCOMPARE(g.value("round").toInt(), 7);
-    QCOMPARE(g.value("fees").toDouble(), 130.25);
-    QCOMPARE(g.value("lastplayed").toString(), QStringLiteral("2024-05-02"));
-    QCOMPARE(g.value("firstplayed").toString(), QStringLiteral("2024-04-01"));
-    QCOMPARE(g.value("handicap").toDouble(), 11.7);
-    QCOMPARE(g.value("wagercnt").toInt(), 2);
-
-    // Nothing else: the other records are as they were, apart from this golfer's new header,
-    // round, totals and index.
-    QStringList after = snapshot(*m_set, {"diff", "pick"});
-    QStringList changed;
-    for (const QString& r : after)
-        if (!before.contains(r))
-            changed << r.section(' ', 0, 0);
-    changed.sort();
-    QCOMPARE(changed, QStringList({"player", "scorehdr"}));
-    QCOMPARE(after.size(), before.size() + 1);
-    QCOMPARE(m_set->scalar("SELECT count(*) FROM scoredet")->toInt(), 0);
-    QCOMPARE(m_set->scalar("SELECT count(*) FROM scorestat")->toInt(), 0);
 }
 
 void tst_posting::golferpassed_data()
@@ -694,10 +801,7 @@ void tst_posting::holebyhole()
     QCOMPARE(h.value("ags").toInt(), 90);
     QCOMPARE(h.value("isstrokes").toInt(), 0);
     // The card takes over with the round's values.
-    entercard* card = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<entercard*>(w))
-            card = c;
+    entercard* card = formtest::opened<entercard>();
     QVERIFY(card);
     QVERIFY(card->sides() == store::sides::all);
     QCOMPARE(card->date(), QDate::currentDate());

@@ -163,7 +163,9 @@ private slots:
     void offline();
     void declined();
     void exitduringrun();
+    void writefails();
     void saveandexit();
+    void savefails();
     void useimage();
     void rightclick();
     void firstrun_data();
@@ -404,6 +406,26 @@ void tst_setup::exitduringrun()
     QTest::qWait(50);
 }
 
+// A distance the store cannot write (another program holds the database) ends the run as
+// aborted, never as complete.
+void tst_setup::writefails()
+{
+    courses({"A", "B"});
+    m_web->page(mappage(" 5 miles"));
+    m_boxes->answer(answer::yes);
+    auto f = form();
+    store::tableset other(m_db->folder());
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    rundistances(*f);
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+    QCOMPARE(progress(*f), QStringLiteral("Process aborted"));
+    QVERIFY(!m_errors->seen.empty());
+    m_errors->seen.clear();
+    QCOMPARE(m_web->targets.size(), 1);
+    QCOMPARE(stored(), (QList<double>{42, 42}));
+    QVERIFY(!globals::get().zs_runmiles);
+}
+
 // Save keeps the boxes and the order in the settings file and closes; Exit keeps nothing.
 void tst_setup::saveandexit()
 {
@@ -433,6 +455,19 @@ void tst_setup::saveandexit()
     QCOMPARE(saved(QStringLiteral("zs_crslook")), QStringLiteral("MILES"));
     QCOMPARE(globals::get().zs_crslook, QStringLiteral("MILES"));
     QCOMPARE(saved(QStringLiteral("zs_state")), QStringLiteral(PLOOM_DEFAULT_STATE));
+}
+
+// A settings file that cannot be written leaves the form open with what was typed.
+void tst_setup::savefails()
+{
+    globals::get().zzlocal = m_db->folder() + QStringLiteral("missing/");
+    m_boxes->answer(answer::ok);
+    auto f = form();
+    control<QLineEdit>(f.get(), QStringLiteral("city"))->setText(QStringLiteral("Wheaton"));
+    click(f.get(), "save");
+    QCOMPARE(m_boxes->titles(), QStringList{"Settings"});
+    QVERIFY(f->isVisible());
+    QCOMPARE(control<QLineEdit>(f.get(), QStringLiteral("city"))->text(), QStringLiteral("Wheaton"));
 }
 
 // The background follows the check box at once; the file learns of it only at the next save.

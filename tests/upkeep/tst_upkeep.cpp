@@ -7,6 +7,7 @@
 #include "forms/shell/dataupdate.h"
 #include "forms/shell/rebuild.h"
 #include "forms/shell/upkeep.h"
+#include "errors/poserror.h"
 
 #include <QFile>
 #include <QLabel>
@@ -162,12 +163,17 @@ private slots:
     void merge();
     void mergenumbersastext();
     void mergewidthcountscharacters();
+    void mergecolumnsinanycase();
+    void mergekeysinlowercase();
+    void mergelockedwhilereading();
     void mergefails_data();
     void mergefails();
     void updateform_data();
     void updateform();
     void updateclosedearly();
     void updateformplacement();
+    void updateformreports_data();
+    void updateformreports();
 
 private:
     QMdiArea m_area; // the main window's work area, where the forms open
@@ -345,12 +351,82 @@ void tst_upkeep::mergewidthcountscharacters()
     QCOMPARE(sc.s.scalar("SELECT name FROM courseinfo WHERE course = '000101'")->toString(), name);
 }
 
+// Columns are matched whatever their case, and every value is read under the column the file has.
+void tst_upkeep::mergecolumnsinanycase()
+{
+    scene sc;
+    QVERIFY(sc.shipped);
+    rows course;
+    QStringList columns{"COURSE", "CfigName", "Color", "SIDE"};
+    for (int h = 1; h <= 9; ++h)
+        columns << QStringLiteral("H%1PAR").arg(h) << QStringLiteral("h%1Yards").arg(h);
+    for (auto [id, color] : {std::pair{"000101", "BLUE"}, {"000101", "WHITE"}, {"000101", "RED"}, {"000200", "BLUE"}})
+        for (const char* side : {"1", "2"}) {
+            row r{{"COURSE", id}, {"CfigName", ""}, {"Color", color}, {"SIDE", side}};
+            for (int h = 1; h <= 9; ++h) {
+                r[QStringLiteral("H%1PAR").arg(h)] = 4;
+                r[QStringLiteral("h%1Yards").arg(h)] = 350;
+            }
+            course.push_back(r);
+        }
+    QVERIFY(fixture::writeupdate(sc.folder + "newcourse.dbf", "", course, columns));
+    QVERIFY(fixture::writeupdate(sc.folder + "newcourseinfo.dbf", "", {{{"Course", "000101"}, {"NAME", "Pine Hill GC"}}},
+                                 {"Course", "NAME"}));
+    const auto out = upkeep::mergecourses(sc.s, sc.folder);
+    QVERIFY2(out.ok, qPrintable(out.problem));
+    QCOMPARE(count(sc.s, "SELECT count(*) FROM course WHERE course = '000101' AND h9par = 4 AND h9yards = 350"), 6);
+    QCOMPARE(sc.s.scalar("SELECT name FROM courseinfo WHERE course = '000101'")->toString(), QString("Pine Hill GC"));
+}
+
+// Colours and configuration names are upper-cased before keys are compared: a shipped "blue"
+// replaces the user's BLUE.
+void tst_upkeep::mergekeysinlowercase()
+{
+    scene sc;
+    QVERIFY(sc.shipped);
+    sc.s.exec("UPDATE main.courseinfo SET config = 2 WHERE course = '000101'");
+    fixture::put(sc.s, "tees", {{"course", "000101"}, {"cfigname", "NORTH"}, {"color", "GOLD"}, {"rating", 60.0}});
+    fixture::put(sc.s, "course", holes("000101", "GOLD", "1", 3, 100));
+    fixture::put(sc.s, "course", holes("000101", "GOLD", "2", 3, 100));
+    sc.s.exec("UPDATE main.course SET cfigname = ? WHERE color = 'GOLD      '", {store::pad("NORTH", 20)});
+    const rows tees{{{"course", "000101"}, {"cfigname", ""}, {"color", "blue"}, {"rating", 70.1}, {"slope", 120}},
+                    {{"course", "000101"}, {"cfigname", "north"}, {"color", "Gold"}, {"rating", 65.5}, {"slope", 115}}};
+    QVERIFY(fixture::writeupdate(sc.folder + "newtees.dbf", "tees", tees));
+    const auto out = upkeep::mergecourses(sc.s, sc.folder);
+    QVERIFY2(out.ok, qPrintable(out.problem));
+    QCOMPARE(count(sc.s, "SELECT count(*) FROM tees WHERE course = '000101' AND upper(color) = 'BLUE      '"), 1);
+    QCOMPARE(sc.s.scalar("SELECT color || rating FROM tees WHERE course = '000101' AND rating = 70.1")->toString(),
+             QString("BLUE      70.1"));
+    QCOMPARE(count(sc.s, "SELECT count(*) FROM tees WHERE course = '000101' AND upper(color) = 'GOLD      '"), 1);
+    QCOMPARE(sc.s.scalar("SELECT cfigname || color FROM tees WHERE rating = 65.5")->toString(),
+             store::pad("NORTH", 20) + store::pad("GOLD", 10));
+}
+
+// An update file another program still holds (the update program writing it): a lock offered for
+// retry, not a faulty file.
+void tst_upkeep::mergelockedwhilereading()
+{
+    scene sc;
+    QVERIFY(sc.shipped);
+    fixture::exclusiveholder other(sc.folder + "newtees.dbf");
+    QVERIFY(other.holding());
+    fixture::errors errs([&](const store::error& e) {
+        other.release();
+        return e.number == store::err_recinuse;
+    });
+    const auto out = upkeep::mergecourses(sc.s, sc.folder);
+    QVERIFY2(out.ok, qPrintable(out.problem));
+    QCOMPARE(int(errs.seen.size()), 1);
+    QCOMPARE(errs.numberat(0), int(store::err_recinuse));
+    QCOMPARE(sc.s.scalar("SELECT rating FROM tees WHERE course = '000200'")->toDouble(), 72.0);
+}
+
 void tst_upkeep::mergefails_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("handler"); // the global handler saw a store error
-    QTest::newRow("missing file") << "missing file" << "newtees.dbf is missing" << false;
+    QTest::newRow("missing file") << "missing file" << "newtees.dbf is missing" << true;
     QTest::newRow("no table file") << "no table file" << "newcourse.dbf is not a table file" << false;
     QTest::newRow("other table") << "other table" << "holds no table newcourse" << false;
     QTest::newRow("no key field") << "no key field" << "newcourse.dbf has no field side" << false;
@@ -358,6 +434,18 @@ void tst_upkeep::mergefails_data()
     QTest::newRow("overlong colour") << "overlong colour" << "record 1: color is longer than 10 characters" << false;
     QTest::newRow("no course id") << "no course id" << "record 1: course is no course id" << false;
     QTest::newRow("key twice") << "key twice" << "newtees.dbf, record 2 repeats the key of record 1" << false;
+    QTest::newRow("key twice, in two cases") << "key in two cases" << "newtees.dbf, record 2 repeats the key of record 1" << false;
+    QTest::newRow("overlong name, column in another case")
+        << "long Name" << "newcourseinfo.dbf, record 1: name is longer than 40 characters" << false;
+    QTest::newRow("rating inf") << "rating inf" << "newtees.dbf, record 1: rating is not a number" << false;
+    QTest::newRow("rating nan") << "rating nan" << "newtees.dbf, record 1: rating is not a number" << false;
+    QTest::newRow("rating 1e999") << "rating 1e999" << "newtees.dbf, record 1: rating is not a number" << false;
+    QTest::newRow("rating of three digits") << "rating 100" << "newtees.dbf, record 1: rating is larger than 99.9" << false;
+    QTest::newRow("rating of two decimals") << "rating 71.25" << "newtees.dbf, record 1: rating has more than 1 decimal" << false;
+    QTest::newRow("yards of 23 digits") << "yards huge" << "newcourse.dbf, record 2: h1yards is larger than 999" << false;
+    QTest::newRow("slope with decimals") << "slope 128.5" << "newtees.dbf, record 1: slope is not a whole number" << false;
+    QTest::newRow("new tee without hole rows")
+        << "tee without holes" << "newtees.dbf, record 5: the tee has no side 1 hole data in newcourse.dbf" << false;
     QTest::newRow("statement fails") << "statement fails" << "cannot be merged: refused" << true;
     QTest::newRow("table in use") << "table in use" << "tees cannot be opened for exclusive use" << true;
 }
@@ -397,6 +485,33 @@ void tst_upkeep::mergefails()
     } else if (fault == "key twice") {
         const row tee{{"course", "000101"}, {"cfigname", ""}, {"color", "BLUE"}};
         QVERIFY(fixture::writeupdate(folder + "newtees.dbf", "tees", {tee, tee}));
+    } else if (fault == "key in two cases") {
+        const row tee{{"course", "000101"}, {"cfigname", ""}, {"color", "BLUE"}};
+        row lower = tee;
+        lower["color"] = "blue";
+        QVERIFY(fixture::writeupdate(folder + "newtees.dbf", "tees", {tee, lower}));
+    } else if (fault == "long Name") {
+        QVERIFY(fixture::writeupdate(folder + "newcourseinfo.dbf", "", {{{"COURSE", "000101"}, {"Name", QString(41, 'n')}}},
+                                     {"COURSE", "Name"}));
+    } else if (fault.startsWith("rating ") || fault == "slope 128.5") {
+        // Typed by the producer as text into numeric columns: SQLite keeps "inf" and "nan" as text and
+        // makes 1e999 an infinite REAL.
+        const bool slope = fault.startsWith("slope");
+        const QString value = fault.section(' ', 1);
+        row tee{{"course", "000101"}, {"cfigname", ""}, {"color", "BLUE"}, {"rating", slope ? "71.2" : value},
+                {"slope", slope ? value : "128"}};
+        QVERIFY(fixture::writeupdate(folder + "newtees.dbf", "tees", {tee}));
+    } else if (fault == "yards huge") {
+        rows bad{one[0], holes("000101", "BLUE", "2", 4, 400)};
+        bad[1]["h1yards"] = "99999999999999999999999";
+        QVERIFY(fixture::writeupdate(folder + "newcourse.dbf", "course", bad));
+    } else if (fault == "tee without holes") {
+        rows tees;
+        for (const char* color : {"BLUE", "WHITE", "RED"})
+            tees.push_back({{"course", "000101"}, {"cfigname", ""}, {"color", color}, {"rating", 71.2}, {"slope", 128}});
+        tees.push_back({{"course", "000200"}, {"cfigname", ""}, {"color", "BLUE"}, {"rating", 72.0}, {"slope", 131}});
+        tees.push_back({{"course", "000200"}, {"cfigname", ""}, {"color", "GOLD"}, {"rating", 74.0}, {"slope", 135}});
+        QVERIFY(fixture::writeupdate(folder + "newtees.dbf", "tees", tees));
     } else if (fault == "statement fails") {
         // courseinfo comes last: course and tees have been changed by then.
         QVERIFY(s.exec("CREATE TRIGGER main.refuse BEFORE INSERT ON courseinfo BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -529,6 +644,53 @@ void tst_upkeep::updateformplacement()
     QVERIFY(m_area.viewport()->rect().contains(sub->geometry()));
     QVERIFY(std::abs(sub->geometry().center().x() - m_area.viewport()->rect().center().x()) <= 1);
     QVERIFY(std::abs(sub->geometry().center().y() - m_area.viewport()->rect().center().y()) <= 1);
+    QTest::mouseClick(finish, Qt::LeftButton);
+    QTRY_VERIFY(!form);
+}
+
+void tst_upkeep::updateformreports_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("missing file") << "missing file" << "newcourseinfo.dbf' does not exist.";
+    QTest::newRow("table in use") << "table in use" << "Error # 3,";
+}
+
+// A missing update file and a table that cannot be had for exclusive use go to the global error
+// handler: its box, its log entry, its question; the form adds no box of its own, and nothing is merged.
+void tst_upkeep::updateformreports()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, logged);
+    scene sc;
+    QVERIFY(sc.shipped);
+    tableset other(sc.db.folder());
+    if (fault == "missing file")
+        QVERIFY(QFile::remove(sc.folder + "newcourseinfo.dbf"));
+    else
+        QVERIFY(other.open("courseinfo"));
+    const QStringList before = dumpall(sc.s, merged);
+    sc.forforms();
+    globals::get().z_data = sc.db.folder();
+    errors::environment env;
+    env.datapath = [] { return globals::get().z_data; };
+    env.localpath = [] { return globals::get().zzlocal; };
+    env.end = [](int) { QFAIL("the program must not end"); };
+    errors::install(env);
+    fixture::scripted boxes;
+    boxes.answer(messages::answer::ok).answer(messages::answer::yes);
+    QPointer<dataupdate> form = dataupdate::open();
+    auto* finish = form->findChild<QPushButton*>("finish");
+    QTRY_VERIFY_WITH_TIMEOUT(finish->isEnabled(), 10000);
+    errors::remove();
+    QCOMPARE(boxes.titles(), (QStringList{"Error!", "Continue Executing?"}));
+    QVERIFY(form->findChild<QLabel*>("text")->text().startsWith("Your course data has not been updated."));
+    QFile log(sc.folder + "plerror.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(log.readAll());
+    QVERIFY2(entry.contains(logged), qPrintable(entry));
+    QCOMPARE(dumpall(sc.s, merged), before);
+    QCOMPARE(globals::get().zs_update, sc.yesterday);
     QTest::mouseClick(finish, Qt::LeftButton);
     QTRY_VERIFY(!form);
 }

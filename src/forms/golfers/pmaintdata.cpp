@@ -215,13 +215,10 @@ bool golferdata::load(qint64 recno)
 
     // The copy holds every field of scorehdr in its order, the rounds newest first; its record
     // numbers (rowid) are their places in that order.
-    QStringList fields;
-    for (const auto& f : store::table(hdr::table)->fields)
-        fields << store::quoted(f.name);
     const QString path = m_work + copyname(id) + QStringLiteral(".dbf");
     if (!m_set->queryto(path,
                         QStringLiteral("SELECT %1 FROM scorehdr WHERE player = ? %2")
-                            .arg(fields.join(QStringLiteral(", ")), store::tableset::orderby(hdr::table, hdr::order::datedown)),
+                            .arg(store::table(hdr::table)->selectlist(), store::tableset::orderby(hdr::table, hdr::order::datedown)),
                         {id}) ||
         !m_set->attach(path, copyname(id)))
         return false;

@@ -37,13 +37,13 @@ void postchoices::load(const QString& crslook, const QString& defplyr, const QSt
 {
     m_golfers = golferlist::load(m_set).value_or(std::vector<golferrow>{});
     m_courses.clear();
-    const auto c = m_set.select(QStringLiteral("SELECT course, name, config, par, wpar FROM courseinfo ") +
+    const auto c = m_set.select(QStringLiteral("SELECT course, name, config, par, wpar, holes FROM courseinfo ") +
                                 store::tableset::orderby(crs::table, crslook.trimmed().toLower()));
     if (c)
         for (const auto& r : *c)
             m_courses.push_back({r.value(crs::course).toString(), r.value(crs::name).toString(),
                                  store::namedconfigs(r.value(crs::config)), r.value(crs::par).toInt(),
-                                 r.value(crs::wpar).toInt()});
+                                 r.value(crs::wpar).toInt(), r.value(crs::holes).toInt()});
 
     m_golfer = golferlist::start(m_golfers, defplyr, passed);
     m_course = m_courses.empty() ? -1 : 0;

@@ -26,6 +26,7 @@ struct courseitem {
     bool named = false; // the course has named configurations
     int par = 0;
     int wpar = 0;
+    int holes = 18; // 9: a nine-hole course
 };
 
 struct teeitem {

@@ -63,8 +63,10 @@ void dataupdate::merge()
         m_text->setText(QStringLiteral("You course data has been updated!"));
     } else {
         m_text->setText(QStringLiteral("Your course data has not been updated.\n") + out.problem);
-        messages::exclamation(out.problem + QStringLiteral("\n\nYour course data has not been updated."),
-                              QStringLiteral("Course Update"));
+        // A fault the global handler reported has had its box; a fault in a file's contents gets ours.
+        if (!out.reported)
+            messages::exclamation(out.problem + QStringLiteral("\n\nYour course data has not been updated."),
+                                  QStringLiteral("Course Update"));
     }
     // A long report makes the window grow to show all of it.
     workspace::recentre(this);

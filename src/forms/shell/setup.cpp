@@ -22,11 +22,6 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-const QStringList courseorders{QStringLiteral("NAME"), QStringLiteral("CITY"), QStringLiteral("MILES"),
-                               QStringLiteral("ZIP"), QStringLiteral("PHONE")};
-} // namespace
-
 setup::setup(const QString& startmode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_startmode(startmode == QLatin1String("F") ? startmode : QStringLiteral("M"))
@@ -56,9 +51,9 @@ setup::setup(const QString& startmode, QWidget* parent)
 
     m_crslook = new QComboBox(this);
     m_crslook->setObjectName(QStringLiteral("crslook"));
-    m_crslook->addItems(courseorders);
-    const int order = courseorders.indexOf(g.zs_crslook.trimmed().toUpper());
-    m_crslook->setCurrentIndex(order >= 0 ? order : courseorders.indexOf(QStringLiteral("CITY")));
+    m_crslook->addItems(courseorders());
+    const int order = courseorders().indexOf(g.zs_crslook.trimmed().toUpper());
+    m_crslook->setCurrentIndex(order >= 0 ? order : courseorders().indexOf(QStringLiteral("CITY")));
 
     m_useimage = new QCheckBox(QStringLiteral("Use Image Background"), this);
     m_useimage->setObjectName(QStringLiteral("useimage"));

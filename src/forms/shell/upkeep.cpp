@@ -1,9 +1,12 @@
 #include "upkeep.h"
+#include "store/fields.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -13,13 +16,23 @@ namespace {
 
 using store::tableset;
 
+bool islock(int number)
+{
+    return number == store::err_fileinuse || number == store::err_recinuse || number == store::err_recnotlocked;
+}
+
 // While it lives, store errors are declined without a word; the handler before it comes back
-// afterwards.
+// afterwards. With locks passed on, a lock conflict still goes to that handler, which may retry.
 class ownerrors {
 public:
-    ownerrors()
-        : m_before(store::seterrorhandler([this](const store::error& e) {
+    enum locks { keep, passon };
+    explicit ownerrors(locks l = keep)
+        : m_before(store::seterrorhandler([this, l](const store::error& e) {
               m_last = e.message;
+              if (l == passon && islock(e.number)) {
+                  m_passed = true;
+                  return m_before && m_before(e);
+              }
               return false;
           }))
     {
@@ -28,9 +41,11 @@ public:
     ownerrors(const ownerrors&) = delete;
     ownerrors& operator=(const ownerrors&) = delete;
     const QString& last() const { return m_last; }
+    bool passed() const { return m_passed; } // a lock went to the handler before
 
 private:
     QString m_last;
+    bool m_passed = false;
     store::errorhandler m_before;
 };
 
@@ -136,23 +151,52 @@ QString keyof(const shipment& s, const store::row& r)
     return k;
 }
 
-bool isnumber(const QVariant& v)
+// A number's fault against its field ("" when it fits): it must be a finite number, or text that
+// reads as one, with no more whole digits and decimals than the field holds. A minus sign takes
+// the place of a digit.
+QString numberfault(const store::field& f, const QVariant& v)
 {
     if (v.isNull())
-        return true;
+        return {};
+    double d = 0;
+    bool ok = true;
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
+        d = double(v.toLongLong());
+        break;
     case QMetaType::Double:
-        return true;
-    default:
+        d = v.toDouble();
+        break;
+    default: {
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty())
+            return {};
+        d = t.toDouble(&ok);
         break;
     }
-    const QString t = v.toString().trimmed();
-    bool ok = t.isEmpty();
-    if (!ok)
-        t.toDouble(&ok);
-    return ok;
+    }
+    if (!ok || !std::isfinite(d))
+        return QStringLiteral("%1 is not a number").arg(f.name);
+    if (f.type == store::ftype::logical)
+        return {};
+    const int decimals = f.type == store::ftype::real ? f.decimals : 0;
+    const int whole = f.width - decimals - (decimals > 0 ? 1 : 0) - (d < 0 ? 1 : 0);
+    const double scaled = std::fabs(d) * std::pow(10.0, decimals);
+    if (std::round(scaled) >= std::pow(10.0, whole + decimals)) {
+        QString largest(std::max(whole, 0), QLatin1Char('9'));
+        if (decimals > 0)
+            largest += QLatin1Char('.') + QString(decimals, QLatin1Char('9'));
+        return QStringLiteral("%1 is larger than %2").arg(f.name, d < 0 ? QLatin1Char('-') + largest : largest);
+    }
+    // Read at the few decimals the field holds, the binary error of a value such as 71.2 is far below this.
+    if (std::fabs(scaled - std::round(scaled)) > 1e-6)
+        return decimals == 0 ? QStringLiteral("%1 is not a whole number").arg(f.name)
+                             : QStringLiteral("%1 has more than %2 decimal%3")
+                                   .arg(f.name)
+                                   .arg(decimals)
+                                   .arg(decimals == 1 ? QString() : QStringLiteral("s"));
+    return {};
 }
 
 // The first fault of one record, "" when it has none.
@@ -166,8 +210,8 @@ QString checkrecord(const shipment& s, const store::row& r)
         case store::ftype::integer:
         case store::ftype::real:
         case store::ftype::logical:
-            if (!isnumber(v))
-                return QStringLiteral("%1 is not a number").arg(f.name);
+            if (const QString fault = numberfault(f, v); !fault.isEmpty())
+                return fault;
             break;
         case store::ftype::padded:
         case store::ftype::text: {
@@ -199,14 +243,19 @@ QString checkrecord(const shipment& s, const store::row& r)
 }
 
 // Reads an update file into memory. Only the fields of our own schema that the file's column list
-// holds are read; the file's names are compared with ours and never go into a statement.
-bool readshipment(tableset& db, const QString& folder, const part& p, shipment& out, QString& problem)
+// holds are read, each under our own name whatever its case in the file; the file's names are
+// compared with ours and never go into a statement. reported tells that the global handler has
+// had the fault (a missing file, a lock), beside problem.
+bool readshipment(tableset& db, const QString& folder, const part& p, shipment& out, QString& problem, bool& reported)
 {
     const QString name = p.file + QStringLiteral(".dbf");
     const QString path = QDir(folder).filePath(name);
-    if (!QFileInfo(path).isFile()) {
+    while (!QFileInfo(path).isFile()) {
         problem = QStringLiteral("The update file %1 is missing.").arg(name);
-        return false;
+        reported = true;
+        if (!store::report(store::error{store::err_nofile, QStringLiteral("File '%1' does not exist.").arg(path),
+                                        QStringLiteral("USE %1 SHARED").arg(path), p.file, 0, store::here::current()}))
+            return false;
     }
     out.what = &p;
     out.def = store::table(p.table);
@@ -215,11 +264,15 @@ bool readshipment(tableset& db, const QString& folder, const part& p, shipment& 
         out.keyfields.push_back(out.def->findfield(k.trimmed()));
 
     const QString alias = QStringLiteral("upkeepfile");
-    ownerrors own;
-    if (!db.attach(path, alias)) {
-        problem = QStringLiteral("The update file %1 is not a table file.").arg(name);
+    ownerrors own(ownerrors::passon);
+    auto failed = [&](const QString& fault) {
+        // A lock the user did not retry is no fault of the file.
+        reported = own.passed();
+        problem = reported ? QStringLiteral("The update file %1 is in use: %2").arg(name, own.last()) : fault;
         return false;
-    }
+    };
+    if (!db.attach(path, alias))
+        return failed(QStringLiteral("The update file %1 is not a table file.").arg(name));
     struct detacher {
         tableset& db;
         const QString& alias;
@@ -227,10 +280,8 @@ bool readshipment(tableset& db, const QString& folder, const part& p, shipment& 
     } detach{db, alias};
 
     const auto columns = db.select(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {p.file, alias});
-    if (!columns) {
-        problem = QStringLiteral("The update file %1 is not a table file.").arg(name);
-        return false;
-    }
+    if (!columns)
+        return failed(QStringLiteral("The update file %1 is not a table file.").arg(name));
     if (columns->empty()) {
         problem = QStringLiteral("The update file %1 holds no table %2.").arg(name, p.file);
         return false;
@@ -249,22 +300,25 @@ bool readshipment(tableset& db, const QString& folder, const part& p, shipment& 
             problem = QStringLiteral("The update file %1 has no field %2.").arg(name, f->name);
             return false;
         }
+    // SQLite finds "course" in a column COURSE; the alias gives the value our own name.
     QStringList quoted;
     for (const auto& f : select)
-        quoted << QLatin1Char('"') + f + QLatin1Char('"');
+        quoted << QStringLiteral("\"%1\" AS \"%1\"").arg(f);
     // Marked records of a free table take part in nothing, here as anywhere.
     const QString sql = QStringLiteral("SELECT %1 FROM \"%2\".\"%3\"%4")
                             .arg(quoted.join(QLatin1Char(',')), alias, p.file,
                                  marks ? QStringLiteral(" WHERE coalesce(deleted, 0) = 0") : QString());
     auto rows = db.select(sql);
-    if (!rows) {
-        problem = QStringLiteral("The update file %1 cannot be read: %2").arg(name, own.last());
-        return false;
-    }
+    if (!rows)
+        return failed(QStringLiteral("The update file %1 cannot be read: %2").arg(name, own.last()));
     QHash<QString, int> seen;
     for (size_t i = 0; i < rows->size(); ++i) {
-        const store::row& r = (*rows)[i];
+        store::row& r = (*rows)[i];
         const int n = int(i) + 1;
+        // Colours and configuration names are upper case, as the program's own prompts write them.
+        for (const QString& f : {fields::tees::color, fields::tees::cfigname})
+            if (r.contains(f))
+                r[f] = r.value(f).toString().toUpper();
         if (const QString fault = checkrecord(out, r); !fault.isEmpty()) {
             problem = QStringLiteral("The update file %1, record %2: %3.").arg(name).arg(n).arg(fault);
             return false;
@@ -297,6 +351,43 @@ bool mergepart(tableset& db, const shipment& s)
 
 } // namespace
 
+// After the merge every shipped tee must have one hole row per side: shipped, or already in the
+// database. Checked before anything is written; "" when every tee has them. failed: a read failed
+// (reported to the global handler).
+QString checksides(tableset& db, const shipment& holes, const shipment& tees, bool& failed)
+{
+    QSet<QString> shippedsides;
+    for (const auto& r : holes.rows)
+        shippedsides.insert(keyof(holes, r));
+    const QString sql = QStringLiteral("SELECT count(*) FROM course WHERE (%1) = ?").arg(holes.key->key);
+    for (size_t i = 0; i < tees.rows.size(); ++i) {
+        const QString tee = keyof(tees, tees.rows[i]);
+        for (const QString& side : {QStringLiteral("1"), QStringLiteral("2")}) {
+            if (shippedsides.contains(tee + key::side(side)))
+                continue;
+            const auto have = db.scalar(sql, {tee + key::side(side)});
+            if (!have) {
+                failed = true;
+                return QStringLiteral("The hole data of the database cannot be read.");
+            }
+            const int n = have->toInt();
+            if (n == 0)
+                return QStringLiteral("The update file %1.dbf, record %2: the tee has no side %3 hole data in %4.dbf.")
+                    .arg(tees.what->file)
+                    .arg(i + 1)
+                    .arg(side, holes.what->file);
+            if (n > 1)
+                return QStringLiteral("The update file %1.dbf, record %2: the tee has %3 side %4 hole rows in the database "
+                                      "and none in %5.dbf.")
+                    .arg(tees.what->file)
+                    .arg(i + 1)
+                    .arg(n)
+                    .arg(side, holes.what->file);
+        }
+    }
+    return {};
+}
+
 mergeoutcome mergecourses(tableset& db, const QString& programfolder)
 {
     mergeoutcome out;
@@ -323,6 +414,7 @@ mergeoutcome mergecourses(tableset& db, const QString& programfolder)
         const bool wasshared = was && !db.isexclusive(p.table);
         if (!db.open(p.table, tableset::exclusive)) {
             out.problem = QStringLiteral("The table %1 cannot be opened for exclusive use.").arg(p.table);
+            out.reported = true;
             return out;
         }
         if (!was)
@@ -333,12 +425,17 @@ mergeoutcome mergecourses(tableset& db, const QString& programfolder)
     // Every file is read and checked before anything is written, the backups included.
     std::vector<shipment> shipped(parts().size());
     for (size_t i = 0; i < parts().size(); ++i)
-        if (!readshipment(db, programfolder, parts()[i], shipped[i], out.problem))
+        if (!readshipment(db, programfolder, parts()[i], shipped[i], out.problem, out.reported))
             return out;
+    // parts() lists course, then tees.
+    out.problem = checksides(db, shipped[0], shipped[1], out.reported);
+    if (!out.problem.isEmpty())
+        return out;
     for (const auto& p : parts()) {
         const QString path = QDir(programfolder).filePath(p.backup + QStringLiteral(".dbf"));
         if (!db.copyto(p.table, path)) {
             out.problem = QStringLiteral("The backup %1 cannot be written.").arg(p.backup);
+            out.reported = true;
             return out;
         }
     }
@@ -348,6 +445,7 @@ mergeoutcome mergecourses(tableset& db, const QString& programfolder)
         ok = mergepart(db, shipped[i]);
     if (!ok || !t.commit()) {
         out.problem = QStringLiteral("The course data cannot be merged: %1").arg(store::lasterror().message);
+        out.reported = true;
         return out;
     }
     out.ok = true;

@@ -50,11 +50,14 @@ private:
 // key whole, new keys are added, other records stay. Before the change the three tables are
 // copied to oldcourse.dbf, oldtees.dbf and oldcourseinfo.dbf there. The merge is one transaction:
 // when anything fails (a missing or malformed file, a table in use, a statement) the database is as
-// it was and problem says what went wrong. Store errors reach the global handler on the way, which
-// may offer a retry; faults of the update files do not.
+// it was and problem says what went wrong. Store errors, a missing update file and a lock on one
+// reach the global handler on the way, which may offer a retry; faults in the files' contents do
+// not. Shipped colours and configuration names are upper-cased before keys are compared, and every
+// shipped tee must end with one hole row per side.
 struct mergeoutcome {
     bool ok = false;
     QString problem;
+    bool reported = false; // the global handler has reported the fault already
 };
 mergeoutcome mergecourses(store::tableset& s, const QString& programfolder);
 

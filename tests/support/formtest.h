@@ -1,21 +1,32 @@
 #pragma once
-// What the form tests of this folder share: finding and using named controls, and a fresh
-// database as the data folder of each test function.
+// What the form tests share: finding and using named controls, finding the window a form
+// opened, and a fresh database as the data folder of each test function.
 #include "controls.h"
 #include "fixture.h"
 
 #include "core/globals.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 
 namespace formtest {
 
-template <class T = QWidget> T* child(QWidget* form, const QString& name) { return fixture::control<T>(form, name); }
+template <class T = QWidget> T* child(const QObject* form, const QString& name) { return fixture::control<T>(form, name); }
 
 inline void click(QWidget* form, const char* name) { child<QPushButton>(form, QString::fromLatin1(name))->click(); }
+
+// Chooses the entry text of a named list box as the user would; false when it has none.
+inline bool pick(QWidget* form, const char* box, const QString& text)
+{
+    auto* b = child<QComboBox>(form, QString::fromLatin1(box));
+    const int i = b ? b->findText(text) : -1;
+    if (i >= 0)
+        b->setCurrentIndex(i);
+    return i >= 0;
+}
 
 inline void show(QWidget* form)
 {
@@ -27,7 +38,7 @@ inline void show(QWidget* form)
 // The visible window of a form class, null when none is open.
 template <class T> T* opened()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : QApplication::allWidgets())
         if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
             return f;
     return nullptr;

@@ -1,0 +1,214 @@
+#include "scorecard.h"
+
+#include "core/globals.h"
+#include "core/workspace.h"
+#include "errors/messages.h"
+#include "reports/runner.h"
+#include "reports/scorecard.h"
+#include "scorecarddata.h"
+#include "widgets/golferlist.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QLabel* caption(const char* text, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(QLatin1String(text));
+    return l;
+}
+
+QLineEdit* readonly(const char* name, int width, QWidget* parent)
+{
+    auto* b = named(new QLineEdit(parent), name);
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAlignment(Qt::AlignRight);
+    b->setFixedWidth(width);
+    return b;
+}
+
+QLineEdit* hidden(const char* name, QWidget* parent)
+{
+    auto* b = named(new QLineEdit(parent), name);
+    b->setReadOnly(true);
+    b->hide();
+    return b;
+}
+
+// A list rebuilt by the program, not chosen by the user: its signals are held back.
+template <class List, class Text>
+void refill(QComboBox* box, const List& items, int current, Text text)
+{
+    const QSignalBlocker hold(box);
+    box->clear();
+    for (const auto& item : items)
+        box->addItem(text(item).trimmed());
+    box->setCurrentIndex(current);
+}
+
+} // namespace
+
+scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, QWidget* parent)
+    : QWidget(parent), m_set(set), m_choices(std::move(choices))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("scorecard"));
+    setWindowTitle(QStringLiteral("Print Score Card"));
+
+    m_player = named(new QComboBox(this), "Comboplayer");
+    m_golfers = new golferlist(m_player);
+    m_course = named(new QComboBox(this), "Combocourse");
+    m_course->setMinimumWidth(240);
+    m_course->setMaxVisibleItems(15);
+    m_cfiglabel = caption("Cfig", this);
+    m_cfig = named(new QComboBox(this), "Combocfig");
+    m_tee = named(new QComboBox(this), "Combotee");
+    m_par = readonly("par", 40, this);
+    m_rating = readonly("rating", 50, this);
+    m_slope = readonly("slope", 40, this);
+    m_pcap = hidden("pcap", this);
+    m_ccap = hidden("ccap", this);
+    m_esc = hidden("esc", this);
+    m_yards = hidden("yards", this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(caption("Player", this), 0, 0);
+    grid->addWidget(m_player, 0, 1, Qt::AlignLeft);
+    grid->addWidget(caption("Course", this), 1, 0);
+    grid->addWidget(m_course, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_cfiglabel, 2, 0);
+    grid->addWidget(m_cfig, 2, 1, Qt::AlignLeft);
+    grid->addWidget(caption("Tee", this), 3, 0);
+    grid->addWidget(m_tee, 3, 1, Qt::AlignLeft);
+    auto* figures = new QHBoxLayout;
+    for (auto [text, box] : {std::pair{"Par", m_par}, {"Rating", m_rating}, {"Slope", m_slope}}) {
+        figures->addWidget(caption(text, this));
+        figures->addWidget(box);
+        figures->addSpacing(8);
+    }
+    figures->addStretch(1);
+    grid->addLayout(figures, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    m_print = named(new QPushButton(QStringLiteral("Print"), this), "print");
+    m_print->setToolTip(QStringLiteral("Print the score card; right-click for the card in two greens"));
+    m_print->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* exit = named(new QPushButton(QStringLiteral("Exit"), this), "exit");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_print);
+    buttons->addWidget(exit);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(grid);
+    lay->addStretch(1);
+    lay->addLayout(buttons);
+
+    m_golfers->fill(m_choices->golfers(), m_choices->golfer());
+    fillcourses();
+    fillconfigs();
+    filltees();
+    showderived();
+
+    connect(m_golfers, &golferlist::chosen, this, [this](int i) {
+        m_choices->choosegolfer(i);
+        filltees();
+        showderived();
+    });
+    connect(m_course, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_choices->choosecourse(i);
+        fillconfigs();
+        filltees();
+        showderived();
+    });
+    connect(m_cfig, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_choices->chooseconfig(i);
+        filltees();
+        showderived();
+    });
+    connect(m_tee, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_choices->choosetee(i);
+        showderived();
+    });
+    connect(m_print, &QPushButton::clicked, this, [this] { print(false); });
+    connect(m_print, &QWidget::customContextMenuRequested, this, [this] { print(true); });
+    connect(exit, &QPushButton::clicked, this, [this] { workspace::close(this); });
+}
+
+scorecard::~scorecard() = default;
+
+scorecard* scorecard::open(const QString& player, QWidget* opener)
+{
+    const globals& g = globals::get();
+    if (!g.common) {
+        messages::stop(QStringLiteral("The database is not open."), QStringLiteral("Print Score Card"));
+        return nullptr;
+    }
+    workspace::setlogo(false);
+    // The choices are read first; the window is built from them.
+    return workspace::open(
+        [&]() -> scorecard* {
+            auto choices = cards::load(*g.common, g.zs_crslook, g.zs_defplyr, player);
+            return choices ? new scorecard(*g.common, std::move(choices)) : nullptr;
+        },
+        true, opener);
+}
+
+void scorecard::fillcourses()
+{
+    refill(m_course, m_choices->courses(), m_choices->course(), [](const auto& c) { return c.name; });
+}
+
+void scorecard::fillconfigs()
+{
+    refill(m_cfig, m_choices->configs(), m_choices->config(), [](const QString& c) { return c; });
+    const bool named = m_choices->hasconfigs();
+    m_cfig->setVisible(named);
+    m_cfiglabel->setVisible(named);
+}
+
+void scorecard::filltees()
+{
+    refill(m_tee, m_choices->tees(), m_choices->tee(), [](const auto& t) { return t.color; });
+}
+
+void scorecard::showderived()
+{
+    m_holes = cards::holes(m_set, *m_choices).value_or(handicap::card{});
+    m_par->setText(QString::number(m_holes.par));
+    m_rating->setText(QString::number(m_choices->rating(), 'f', 1));
+    m_slope->setText(QString::number(m_choices->slope()));
+    m_pcap->setText(QString::number(m_choices->pcap(), 'f', 1));
+    m_ccap->setText(QString::number(m_choices->ccap()));
+    m_esc->setText(m_choices->esc());
+    m_yards->setText(QString::number(m_holes.yards));
+}
+
+void scorecard::print(bool generic)
+{
+    const auto card = cards::card(m_set, *m_choices);
+    if (!card)
+        return; // the store has reported why
+    if (generic) {
+        reports::preview(reports::genericstatcard2green(*card), this);
+        workspace::close(this);
+        return;
+    }
+    reports::preview(reports::statscorecard(*card), this);
+}

@@ -1,0 +1,226 @@
+// The handicap spread printout: the explanation it finds, the work table spread, and the layout
+// read back from PDF.
+#include "controls.h"
+#include "fixture.h"
+#include "pdftext.h"
+#include "scripted.h"
+
+#include "core/globals.h"
+#include "forms/stats/handicapspread.h"
+#include "forms/stats/spreaddata.h"
+#include "store/fields.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using store::row;
+using store::tableset;
+
+namespace {
+
+QDate day(int n) { return QDate(2024, 4, 1).addDays(n); }
+
+// Cal's 25 rounds, round n on day n, with a differential of n (rating 72, slope 113, ags 72 + n),
+// course handicap 9 and net ags - 9. Round 23 is a nine, round 24 does not count; round 1 carries
+// a mark of an earlier computation.
+void seed(tableset& s)
+{
+    fixture::put(s, "player", {{"player", "000001"}, {"firstname", "Ann"}, {"lastname", "Smith"}, {"startphi", 18.4}});
+    fixture::put(s, "player", {{"player", "000003"}, {"firstname", "Cal"}, {"lastname", "Berg"}, {"startphi", 20.0}});
+    for (int n = 1; n <= 25; ++n)
+        fixture::put(s, "scorehdr", {{"player", "000003"}, {"round", n}, {"date", day(n)}, {"coursename", "Oak Creek"},
+                                     {"course", "000101"}, {"tee", "BLUE"}, {"holes", n == 23 ? 9 : 18},
+                                     {"posttype", n == 24 ? "0" : "1"}, {"score", 72 + n}, {"ags", 72 + n},
+                                     {"rating", 72.0}, {"slope", 113}, {"chcap", 9}, {"net", 72 + n - 9},
+                                     {"pick", n == 1 ? "3" : ""}});
+    // Ann's one round, which Cal's printout leaves alone.
+    fixture::put(s, "scorehdr", {{"player", "000001"}, {"round", 1}, {"date", day(30)}, {"holes", 18},
+                                 {"posttype", "1"}, {"ags", 90}, {"rating", 70.0}, {"slope", 120}, {"pick", "1"}});
+    fixture::put(s, "terminology", {{"term", "golf handicap"}, {"desc", "lower case: not this one"}});
+    fixture::put(s, "terminology", {{"term", "Birdie"}, {"desc", "One under par."}});
+    fixture::put(s, "terminology", {{"term", "  Golf Handicap Index"},
+                                    {"desc", "The index tells what a golfer can shoot on a good day."}});
+    fixture::put(s, "terminology", {{"term", "Golf Handicap"}, {"desc", "the second match"}});
+}
+
+} // namespace
+
+class tst_spread : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void cexplain_data();
+    void cexplain();
+    void print();
+    void closeswithoutprinting();
+    void golferwithoutrounds();
+
+private:
+    handicapspread* open();
+    template <class T> T* get(const char* name) { return fixture::control<T>(m_form, QString::fromLatin1(name)); }
+    std::vector<row> spreadrows();
+
+    QStringList m_printed;
+    bool m_answer = true;
+    std::unique_ptr<fixture::database> m_db;
+    std::unique_ptr<tableset> m_set;
+    std::unique_ptr<fixture::scripted> m_boxes;
+    std::unique_ptr<fixture::errors> m_errors;
+    QPointer<handicapspread> m_form;
+};
+
+void tst_spread::init()
+{
+    m_db = std::make_unique<fixture::database>();
+    m_set = std::make_unique<tableset>(m_db->folder());
+    for (const char* t : {"player", "scorehdr", "terminology"})
+        QVERIFY(m_set->open(t));
+    seed(*m_set);
+    globals::get().reset();
+    globals::get().z_data = m_db->folder();
+    globals::get().zzlocal = m_db->folder();
+    m_boxes = std::make_unique<fixture::scripted>();
+    m_errors = std::make_unique<fixture::errors>();
+    m_printed.clear();
+    m_answer = true;
+    reports::setpreviewhook([this](const reports::layout& l) {
+        if (l.name() == QLatin1String("handicapspread"))
+            m_printed = fixture::printed(l);
+        return m_answer;
+    });
+}
+
+void tst_spread::cleanup()
+{
+    delete m_form;
+    reports::setpreviewhook({});
+    QVERIFY(m_errors->seen.empty());
+    QCOMPARE(m_boxes->left(), 0);
+    m_errors.reset();
+    m_boxes.reset();
+    m_set.reset();
+    m_db.reset();
+}
+
+handicapspread* tst_spread::open()
+{
+    delete m_form;
+    m_form = handicapspread::open();
+    return m_form;
+}
+
+std::vector<row> tst_spread::spreadrows()
+{
+    if (!m_set->attach(m_db->path("spread.dbf"), "sp"))
+        return {};
+    auto rows = m_set->select("SELECT * FROM sp.spread ORDER BY rowid");
+    m_set->detach("sp");
+    return rows.value_or(std::vector<row>{});
+}
+
+void tst_spread::cexplain_data()
+{
+    QTest::addColumn<QStringList>("drop"); // terms marked deleted first
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first prefix match in record order")
+        << QStringList{} << "The index tells what a golfer can shoot on a good day.";
+    QTest::newRow("the exact term next") << QStringList{"  Golf Handicap Index"} << "the second match";
+    QTest::newRow("none") << QStringList{"  Golf Handicap Index", "Golf Handicap"} << "";
+}
+
+void tst_spread::cexplain()
+{
+    QFETCH(QStringList, drop);
+    QFETCH(QString, expected);
+    for (const QString& t : drop)
+        QVERIFY(m_set->markwhere("terminology", "term = ?", {t}));
+    QCOMPARE(spreads::cexplain(*m_set), std::optional(expected));
+}
+
+// "Print": the index afresh, the 20 newest rounds into spread, and the printout; then it closes.
+void tst_spread::print()
+{
+    globals::get().zs_defplyr = "000003";
+    QVERIFY(open());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Player Handicap Spread"));
+    QCOMPARE(get<QComboBox>("Comboplayer")->currentText(), QStringLiteral("Cal"));
+    // A spread of an earlier printout is replaced without a question.
+    QFile old(m_db->path("spread.dbf"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file");
+    old.close();
+
+    get<QPushButton>("print")->click();
+    QTRY_VERIFY(!m_form);
+
+    const std::vector<row> rows = spreadrows();
+    QCOMPARE(rows.size(), size_t(20));
+    QStringList fields;
+    for (const auto& f : store::table(u"scorehdr")->fields)
+        fields << f.name;
+    QVERIFY(m_set->attach(m_db->path("spread.dbf"), "sp"));
+    const auto columns = m_set->select("SELECT name FROM pragma_table_info('spread', 'sp') ORDER BY cid");
+    m_set->detach("sp");
+    QStringList names;
+    for (const row& c : columns.value())
+        names << c.value("name").toString();
+    QCOMPARE(names, fields); // every field of scorehdr, in its order
+    QString order;
+    for (const row& r : rows)
+        order += r.value("round").toString() + ' ';
+    QCOMPARE(order.trimmed(), QStringLiteral("25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6"));
+    // The 20 counted rounds reach back to round 4: the ten lowest differentials are rounds 4 to 13.
+    for (const row& r : rows) {
+        const int n = r.value("round").toInt();
+        QCOMPARE(r.value("pick").toString().trimmed(), n <= 13 ? QString::number(n - 3) : QString());
+    }
+    const auto old1 = m_set->selectone("SELECT pick FROM scorehdr WHERE player = '000003' AND round = 1");
+    QCOMPARE(old1->value("pick").toString().trimmed(), QString()); // cleared first
+    const auto ann = m_set->selectone("SELECT pick FROM scorehdr WHERE player = '000001'");
+    QCOMPARE(ann->value("pick").toString().trimmed(), QStringLiteral("1"));
+
+    QVERIFY(!m_printed.isEmpty());
+    const QString t = m_printed.join('\n');
+    // The mean of 4 to 13 is 8.5, times 0.96 is 8.16.
+    for (const char* want : {"Cal Berg", "Handicap Index 8.2", "Golf Handicap",
+                             "The index tells what a golfer can shoot on a good day.", "04/26/2024"})
+        QVERIFY2(t.contains(want), want);
+    QVERIFY2(t.contains("13.0 10 9 76"), qPrintable(t)); // round 13: used, tenth
+    QVERIFY2(t.contains("6.0 3 9 69"), qPrintable(t));   // round 6: used, third
+    QVERIFY2(t.contains("14.0 9 77"), qPrintable(t));    // round 14: not used
+    QVERIFY(!t.contains("04/05/2024"));                  // round 4 lies beyond the newest 20
+    QVERIFY2(t.contains("04/24/2024 Oak Creek 9 yes"), qPrintable(t)); // the nine, without a differential
+    QVERIFY2(t.contains("04/25/2024 Oak Creek 18 no"), qPrintable(t));
+}
+
+// Cancelled at the preview or the print dialog: the form closes all the same.
+void tst_spread::closeswithoutprinting()
+{
+    m_answer = false;
+    QVERIFY(open());
+    QCOMPARE(get<QComboBox>("Comboplayer")->currentText(), QStringLiteral("Ann")); // no default golfer
+    get<QComboBox>("Comboplayer")->setCurrentIndex(1);
+    get<QPushButton>("print")->click();
+    QTRY_VERIFY(!m_form);
+    QCOMPARE(spreadrows().size(), size_t(20));
+}
+
+void tst_spread::golferwithoutrounds()
+{
+    QVERIFY(m_set->exec("UPDATE main.scorehdr SET deleted = 1 WHERE player = '000001'"));
+    QVERIFY(open());
+    get<QPushButton>("print")->click();
+    QTRY_VERIFY(!m_form);
+    QCOMPARE(spreadrows().size(), size_t(0));
+    const QString t = m_printed.join('\n');
+    QVERIFY2(t.contains("Ann Smith") && t.contains("Handicap Index 18.4") && t.contains("No rounds posted yet."),
+             qPrintable(t));
+}
+
+QTEST_MAIN(tst_spread)
+#include "tst_spread.moc"
