@@ -98,6 +98,7 @@ mainwindow::~mainwindow()
 void mainwindow::buildmenu()
 {
     QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menubar"));
     globals& g = globals::get();
     auto* style = new menustyle;
     style->setParent(this);
