@@ -12,22 +12,9 @@
 
 namespace {
 
-struct golfer {
-    fixture::database db;
-
-    golfer()
-    {
-        store::tableset s(db.folder());
-        if (!history::generate(s, 1, 5000))
-            std::abort();
-        globals::get().z_data = db.folder();
-        globals::get().zzlocal = db.folder();
-    }
-};
-
-golfer& heavy()
+history::folder& heavy()
 {
-    static golfer g;
+    static history::folder g(1, 5000);
     return g;
 }
 

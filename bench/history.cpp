@@ -1,7 +1,10 @@
 #include "history.h"
 
+#include "core/globals.h"
+
 #include <QDate>
 #include <QSqlQuery>
+#include <cstdlib>
 
 namespace history {
 
@@ -16,8 +19,8 @@ bool generate(store::tableset& s, int golfers, int rounds)
     hdr.prepare("INSERT INTO main.scorehdr (player, round, posttype, course, coursename, tee, rating, slope, par,"
                 " date, holes, score, ags, isstrokes, isstats) VALUES (?,?,'1','000001','Bench Course','WHITE     ',"
                 " 71.2, 128, 72, ?, 18, ?, ?, 1, 1)");
-    det.prepare("INSERT INTO main.scoredet (player, round, hole, course, date, par, strokes, putts) VALUES (?,?,?,"
-                "'000001',?,?,?,?)");
+    det.prepare("INSERT INTO main.scoredet (player, round, hole, course, coursename, date, par, strokes, putts, yards,"
+                " gir, gsl, glr, fwy, flr, drvlen, p1dist) VALUES (?,?,?,'000001','Bench Course',?,?,?,?,?,?,?,?,?,?,?,?)");
     stat.prepare("INSERT INTO main.scorestat (player, round, course, date, hlsplayed, score) VALUES (?,?,'000001',?,18,?)");
     const QDate last(2026, 12, 31);
     for (int g = 1; g <= golfers; ++g) {
@@ -36,7 +39,19 @@ bool generate(store::tableset& s, int golfers, int rounds)
                 det.addBindValue(date);
                 det.addBindValue(par);
                 det.addBindValue(strokes);
-                det.addBindValue(1 + (r + h) % 3);
+                const int putts = 1 + (r + h) % 3;
+                det.addBindValue(putts);
+                det.addBindValue(100 * par + h);
+                // Greens, misses, fairways, drives and first putts spread over every code.
+                const int k = r * 13 + h * 5 + g;
+                const bool gir = k % 3 == 0;
+                det.addBindValue(gir ? 1 : 0);
+                det.addBindValue(gir ? 0 : k % 3);
+                det.addBindValue(gir ? 0 : (k / 3) % 3);
+                det.addBindValue(par == 3 ? 0 : (k % 4 == 0 ? 1 : 0));
+                det.addBindValue(par == 3 || k % 4 == 0 ? 0 : k % 3);
+                det.addBindValue(par == 3 ? 0 : 200 + k % 80);
+                det.addBindValue(k % 7 == 0 ? 0 : 1 + (k * 7) % 45);
                 if (!det.exec())
                     return false;
             }
@@ -49,6 +64,15 @@ bool generate(store::tableset& s, int golfers, int rounds)
         }
     }
     return t.commit();
+}
+
+folder::folder(int golfers, int rounds)
+{
+    store::tableset s(db.folder());
+    if (!generate(s, golfers, rounds))
+        std::abort();
+    globals::get().z_data = db.folder();
+    globals::get().zzlocal = db.folder();
 }
 
 } // namespace history

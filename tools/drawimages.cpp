@@ -1,7 +1,8 @@
 // drawimages FOLDER: draws the program's pictures into FOLDER: the background picture
 // ballontee.jpg (a golf ball on a tee), the logo newlogo.jpg, the window icon roreve4.png, the
-// about box's driver.jpg, the eight local-course pictures course1.jpg to course8.jpg and the
-// statistics window's icon golfclub.png.
+// about box's driver.jpg, the eight local-course pictures course1.jpg to course8.jpg, the
+// statistics window's icon golfclub.png and the hole seen from its tee, holelayout256.png, round
+// which the hole analysis counts its misses.
 // Built with the tools but not run by the build; its outputs are kept in images/.
 #include <QFont>
 #include <QGuiApplication>
@@ -188,6 +189,51 @@ QImage icon()
     return img;
 }
 
+// A par 4 from above: the tee at the bottom, the fairway rising to a green near the top, in rough.
+// The hole analysis lays its miss counters round the green (long above it, short below) and its
+// drive misses beside the fairway, so the green stands clear of the picture's edges.
+QImage holelayout()
+{
+    QImage img(200, 210, QImage::Format_RGB32);
+    img.fill(QColor(38, 100, 38));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // Trees along both sides.
+    p.setBrush(QColor(20, 66, 28));
+    for (int y = 8; y < 210; y += 22) {
+        p.drawEllipse(QPointF(8, y), 11, 11);
+        p.drawEllipse(QPointF(192, y + 11), 11, 11);
+    }
+    QPainterPath fw;
+    fw.moveTo(74, 206);
+    fw.cubicTo(66, 160, 84, 130, 78, 84);
+    fw.lineTo(122, 84);
+    fw.cubicTo(118, 130, 134, 160, 126, 206);
+    fw.closeSubpath();
+    p.setBrush(QColor(92, 170, 74));
+    p.drawPath(fw);
+    p.setClipPath(fw);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(QColor(255, 255, 255, i % 2 ? 16 : 0));
+        p.drawRect(QRectF(60, 92 + i * 19, 80, 10));
+    }
+    p.setClipping(false);
+    p.setBrush(QColor(70, 150, 60));
+    p.drawEllipse(QPointF(100, 60), 38, 29);
+    p.setBrush(QColor(128, 212, 104));
+    p.drawEllipse(QPointF(100, 60), 33, 24);
+    p.setBrush(QColor(228, 212, 160));
+    p.drawEllipse(QPointF(62, 88), 11, 7);
+    p.drawEllipse(QPointF(140, 34), 9, 6);
+    p.setBrush(QColor(30, 30, 30));
+    p.drawEllipse(QPointF(104, 63), 3, 2);
+    flag(p, QPointF(104, 63), 30, 14, QPen(QColor(240, 240, 240), 1.5));
+    p.setBrush(QColor(120, 190, 96));
+    p.drawRoundedRect(QRectF(88, 190, 24, 12), 3, 3);
+    return img;
+}
+
 // An iron leaning over a ball.
 QImage golfclub()
 {
@@ -322,7 +368,8 @@ int main(int argc, char** argv)
                     logo().save(folder + QStringLiteral("newlogo.jpg"), "JPG", 92) &&
                     icon().save(folder + QStringLiteral("roreve4.png"), "PNG") &&
                     driver().save(folder + QStringLiteral("driver.jpg"), "JPG", 90) &&
-                    golfclub().save(folder + QStringLiteral("golfclub.png"), "PNG");
+                    golfclub().save(folder + QStringLiteral("golfclub.png"), "PNG") &&
+                    holelayout().save(folder + QStringLiteral("holelayout256.png"), "PNG");
     const char* courses[] = {"Pine Hollow",   "Cedar Ridge", "Lakeside Links", "Prairie Wind",
                              "Old Mill",      "Red Fox Run", "Willow Creek",   "Stone Bridge"};
     bool all = ok;

@@ -27,18 +27,33 @@ const char* eventname(QEvent::Type t)
     }
 }
 
-// The form an object belongs to: the widget inside its work-area frame, or its window.
+// Qt's own classes all begin with Q; ours are lower case.
+bool ourclass(const QObject* o) { return o->metaObject()->className()[0] != 'Q'; }
+
+// An object's own name; Qt names the parts it makes itself "qt_...".
+QByteArray nameof(const QObject* o)
+{
+    const QString n = o->objectName();
+    return n.isEmpty() || n.startsWith(QLatin1String("qt_")) ? QByteArray() : n.toUtf8();
+}
+
+// The form an object belongs to: the widget inside its work-area frame (the frame's own events
+// are the form's too), or its window; a popup (a menu, a list's drop-down) belongs to the form it
+// opens from. Null for what belongs to no widget, such as the window that hands events on.
 const QObject* formof(const QObject* o)
 {
-    const QObject* form = o;
+    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(o))
+        return frame->widget();
     for (const QObject* p = o; p; p = p->parent()) {
-        form = p;
+        if (!p->isWidgetType())
+            continue;
         if (qobject_cast<const QMdiSubWindow*>(p->parent()))
-            break;
-        if (p->isWidgetType() && static_cast<const QWidget*>(p)->isWindow())
-            break;
+            return p;
+        const auto* w = static_cast<const QWidget*>(p);
+        if (w->isWindow() && !(w->windowType() == Qt::Popup && w->parentWidget()))
+            return p;
     }
-    return form;
+    return nullptr;
 }
 
 } // namespace
@@ -49,12 +64,22 @@ QByteArray application::routinename(QObject* receiver, const QEvent* e)
     if (!ev || !receiver)
         return {};
     const QObject* form = formof(receiver);
-    QByteArray name = form->metaObject()->className();
-    if (form != receiver) {
-        const QString obj = receiver->objectName();
-        name += '.' + (obj.isEmpty() ? QByteArray(receiver->metaObject()->className()) : obj.toUtf8());
+    if (!form)
+        return {};
+    QByteArray name = ourclass(form) ? QByteArray(form->metaObject()->className()) : nameof(form);
+    if (name.isEmpty())
+        return {}; // a window of Qt's own, such as a file dialog: no form of ours
+    // The control: the nearest object with a name, or of a class of ours, between the receiver
+    // and its form; a part Qt made inside a control (a list's viewport) is that control. The
+    // form's frame has none.
+    QByteArray control;
+    for (const QObject* o = receiver; o != form; o = o->parent()) {
+        if (!o)
+            return name + '.' + ev;
+        if (control.isEmpty())
+            control = nameof(o).isEmpty() && ourclass(o) ? QByteArray(o->metaObject()->className()) : nameof(o);
     }
-    return name + '.' + ev;
+    return (control.isEmpty() ? name : name + '.' + control) + '.' + ev;
 }
 
 bool application::notify(QObject* receiver, QEvent* e)

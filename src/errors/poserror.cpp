@@ -81,7 +81,7 @@ QString poserror::report(const store::error& e) const
     const QDateTime now = m_env.now ? m_env.now() : QDateTime::currentDateTime();
     QStringList lines{
         QStringLiteral("Parloom workstation settings"),
-        QStringLiteral("Date: ") + now.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" Time: ") +
+        QStringLiteral("Date: ") + now.toString(QStringLiteral("MM/dd/yy")) + QStringLiteral(" Time: ") +
             now.toString(QStringLiteral("HH:mm:ss")),
         QStringLiteral("Network Id: ") + m_env.computer + QStringLiteral(" # ") + m_env.login,
         QStringLiteral("Database path: ") + call(m_env.datapath),

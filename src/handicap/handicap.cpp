@@ -9,7 +9,7 @@ namespace handicap {
 
 namespace {
 
-bool counts(const round& r) { return r.posttype.trimmed() == QLatin1String("1"); }
+bool counts(const round& r) { return r.counted; }
 
 bool newer(const round& a, const round& b)
 {
@@ -52,18 +52,25 @@ result compute(std::vector<round> rounds, variant v, tenths startphi)
     for (const auto& r : rounds)
         out.rounds.push_back(mark{r.recno, r.diff, clear ? QString() : r.pick.trimmed(), false});
 
+    // Taken: the rounds the count table counts; pickable: those of them with a differential.
     std::vector<size_t> taken;
-    for (size_t i = 0; i < rounds.size() && int(taken.size()) < newest; ++i) {
+    int counted = 0;
+    for (size_t i = 0; i < rounds.size() && counted < newest; ++i) {
         const round& r = rounds[i];
-        // Nines, rounds without a usable slope (0, or a negative one typed in error) and, where
-        // the window admits only counting rounds, the others are passed over without being counted.
-        if (r.holes != 18 || r.slope <= 0 || (onlycounted && !counts(r)))
+        // Nines and, where the window admits only counting rounds, the others are passed over
+        // without being counted.
+        if (r.holes != 18 || (onlycounted && !counts(r)))
+            continue;
+        ++counted;
+        out.rounds[i].pick.clear();
+        // A round without a usable slope (never entered, or negative by a typing error) is taken
+        // and counted, but has no differential: it keeps the one it holds and is never picked.
+        if (r.slope <= 0)
             continue;
         out.rounds[i].diff = differential(r.ags, r.rating, r.slope);
-        out.rounds[i].pick.clear();
         taken.push_back(i);
     }
-    out.taken = int(taken.size());
+    out.taken = counted;
     out.used = used(out.taken);
 
     tenths sum = 0;

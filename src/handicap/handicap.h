@@ -19,7 +19,7 @@ tenths totenths(double v);
 double fromtenths(tenths t);
 
 // The five ways the forms compute an index. They differ in where only rounds that count for the
-// handicap (posttype "1") are admitted, and in whether all old marks are cleared first:
+// handicap (posttype "1", round::counted) are admitted, and in whether all old marks are cleared first:
 //   A  every 18-hole round is taken and may be picked            marks kept
 //   B  only counting rounds are taken                            marks kept
 //   C  every 18-hole round is taken, only counting ones picked   marks cleared
@@ -38,7 +38,7 @@ struct round {
     QDate date;
     int number = 0; // the golfer's round number: of two rounds on one date the higher is newer
     int holes = 18;
-    QString posttype; // "1" the round counts for the handicap
+    bool counted = true; // the round counts for the handicap
     int ags = 0;
     tenths rating = 0;
     int slope = 0;
@@ -57,7 +57,7 @@ struct mark {
 struct result {
     tenths index = 0;
     bool fromstart = true; // the index is the starting index: too few rounds, or none picked
-    int taken = 0;         // rounds whose differential was recomputed (at most 20)
+    int taken = 0;         // rounds the count table counts (at most 20); those with a slope get a new diff
     int used = 0;          // lowest differentials the count table asks for
     int picked = 0;        // rounds that got a mark
     std::vector<mark> rounds; // every round given, newest first
@@ -68,8 +68,9 @@ tenths differential(int ags, tenths rating, int slope);
 // How many of the lowest differentials count, by the number of rounds taken.
 int used(int taken);
 // The index by the variant. rounds may come in any order; they are walked newest first (date,
-// then round number). A round with a slope of 0 or below has no differential and is passed over like
-// a nine.
+// then round number). A round with a slope of 0 or below (a tee whose slope was never entered, a
+// one-time round saved without one) is taken and counted where its posting type is admitted, but
+// has no differential: its diff stays as stored and it is never picked.
 result compute(std::vector<round> rounds, variant v, tenths startphi);
 
 // Course handicap of an index (one decimal) on a slope, and the equitable-stroke-control limit that goes with

@@ -9,7 +9,8 @@
 
 namespace {
 
-const QColor barcolour(0, 128, 192);
+// Light enough for the black value label that stands inside a bar's top.
+const QColor barcolour(110, 175, 235);
 
 QLabel* label(QWidget* parent, const QString& text, const QString& name, const QFont& font, Qt::Alignment a)
 {

@@ -38,7 +38,7 @@ private:
     enum labelplace { always, whentall };
     void draw(const values& v, labelplace first);
 
-    static constexpr int left = 56, slot = 50, barwidth = 30, top = 22;
+    static constexpr int left = 56, slot = 50, barwidth = 36, top = 22;
     int m_base = top + 200;
     std::array<QFrame*, bars> m_bar{};
     std::array<QLabel*, bars> m_value{};

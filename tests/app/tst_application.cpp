@@ -2,7 +2,15 @@
 #include "app/application.h"
 #include "errors/routine.h"
 
+#include "app/mainwindow.h"
+#include "core/workspace.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -45,6 +53,38 @@ private slots:
         QCOMPARE(application::routinename(form.findChild<QPushButton*>("cmdadd"), &close),
                  QByteArray("golferform.cmdadd.close"));
         QVERIFY(application::routinename(&form, &paint).isEmpty()); // drawing is no handler
+    }
+    // Routines are named after our forms and controls, never after Qt's own classes: the window
+    // that hands the event on is no routine, a popup belongs to the form it opens from, and an
+    // unnamed part of a control is that control.
+    void nameswithoutqtclasses()
+    {
+        mainwindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* form = new golferform;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        auto* grid = new QTableView(form);
+        grid->setObjectName(QStringLiteral("EMPLOOKGRID"));
+        form->layout()->addWidget(grid);
+        QMdiSubWindow* sub = workspace::show(form);
+        QMenu* file = w.findChild<QMenu*>(QStringLiteral("file"));
+        QVERIFY(file && sub);
+        QEvent click(QEvent::MouseButtonRelease);
+        QCOMPARE(application::routinename(w.windowHandle(), &click), QByteArray());
+        QCOMPARE(application::routinename(w.menuBar(), &click), QByteArray("mainwindow.menubar.click"));
+        QCOMPARE(application::routinename(file, &click), QByteArray("mainwindow.file.click"));
+        QCOMPARE(application::routinename(grid->viewport(), &click), QByteArray("golferform.EMPLOOKGRID.click"));
+        QCOMPARE(application::routinename(sub, &click), QByteArray("golferform.click"));
+        QWidget plain; // a window of Qt's own class without a name: no form of ours
+        QCOMPARE(application::routinename(&plain, &click), QByteArray());
+        // A real click on a button reaches it through its window: one routine, the button's.
+        QTest::mouseClick(form->findChild<QPushButton*>("cmdadd"), Qt::LeftButton);
+        QCOMPARE(form->chain, (QStringList{"golferform.cmdadd.click", "main"}));
+        auto* add = form->findChild<QPushButton*>("cmdadd");
+        form->chain.clear();
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, add->mapTo(&w, add->rect().center()));
+        QCOMPARE(form->chain, (QStringList{"golferform.cmdadd.click", "main"}));
     }
 };
 

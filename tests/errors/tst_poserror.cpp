@@ -111,7 +111,7 @@ void tst_poserror::mainlevelnotable()
 
     const QString line = QString::number(where.line());
     QCOMPARE(log(), QStringLiteral("Parloom workstation settings\r\n"
-                                   "Date: 03/07/2024 Time: 09:05:03\r\n"
+                                   "Date: 03/07/24 Time: 09:05:03\r\n"
                                    "Network Id: GOLFPC # pat\r\n"
                                    "Database path: /srv/golf/data/\r\n"
                                    "Local path: ") +
@@ -261,6 +261,8 @@ void tst_poserror::missingdatabase()
     QCOMPARE(boxes.shown[1].type, messages::kind::stop);
     QCOMPARE(boxes.shown[1].text, QStringLiteral("Unable to locate the database (%1).").arg(m_data));
     QCOMPARE(log().count(QStringLiteral("Error # 1, Program level: 1\r\n")), 1);
+    // Like every report, it names the statement that failed.
+    QVERIFY2(log().contains(QStringLiteral("\r\nCode: OPEN DATABASE %1golfdata.dbc\r\n").arg(m_data)), qPrintable(log()));
     QCOMPARE(m_ended, std::vector<int>{1});
 }
 

@@ -239,6 +239,7 @@ private slots:
     void rounddetail();
     void navigation();
     void norounds();
+    void unratedround();
     void editstorage_data();
     void editstorage();
     void editclosing();
@@ -635,6 +636,30 @@ void tst_golfer::norounds()
     QVERIFY(QFile::exists(m_db->db.path("P000002.dbf")));
     f->showpage(pmaintenance::spreadpage);
     QCOMPARE(child<QTableView>(page(*f, pmaintenance::spreadpage), "spread")->model()->rowCount(), 0);
+}
+
+// Four rated rounds and a one-time round saved without rating and slope: the form counts it, so one
+// differential is used (18.0 x 0.96) where four alone keep the starting index; its own stays 0.0.
+void tst_golfer::unratedround()
+{
+    qint64 unrated = 0;
+    {
+        tableset s(m_db->db.folder());
+        const int ags[] = {90, 88, 91, 95};
+        for (int n = 1; n <= 4; ++n)
+            fixture::put(s, "scorehdr", {{"player", "000003"}, {"round", n}, {"date", QDate(2024, 5, n)}, {"holes", 18},
+                                         {"posttype", "1"}, {"ags", ags[n - 1]}, {"rating", 70.0}, {"slope", 113}});
+        unrated = fixture::put(s, "scorehdr", {{"player", "000003"}, {"round", 5}, {"date", QDate(2024, 5, 9)},
+                                               {"holes", 18}, {"posttype", "0"}, {"ags", 80}, {"coursename", "Far Away"}});
+    }
+    auto f = form(m_db->cal, mode::performance);
+    QCOMPARE(f->handicap(), 17.3);
+    tableset s(m_db->db.folder());
+    QCOMPARE(s.fetch("player", m_db->cal)->value("handicap").toDouble(), 17.3);
+    const row r = *s.fetch("scorehdr", unrated);
+    QCOMPARE(r.value("diff").toDouble(), 0.0);
+    QCOMPARE(r.value("pick").toString().trimmed(), QString());
+    QCOMPARE(s.scalar("SELECT round FROM scorehdr WHERE player = '000003' AND trim(pick) = '1'")->toInt(), 2);
 }
 
 void tst_golfer::editstorage_data()

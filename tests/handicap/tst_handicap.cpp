@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "handicap/handicap.h"
 #include "handicap/tables.h"
+#include "store/rows.h"
 
 #include <QtTest>
 
@@ -16,9 +17,9 @@ const QDate today(2026, 6, 30);
 
 // An 18-hole round age days old; recno doubles as the age, so recno 1 is the newest. On rating
 // 70.0 and slope 113 the differential is ags - 70.
-handicap::round r18(qint64 age, int ags, const QString& posttype = QStringLiteral("1"))
+handicap::round r18(qint64 age, int ags, bool counted = true)
 {
-    return handicap::round{age, today.addDays(-age), int(1000 - age), 18, posttype, ags, 700, 113, 0, {}};
+    return handicap::round{age, today.addDays(-age), int(1000 - age), 18, counted, ags, 700, 113, 0, {}};
 }
 
 handicap::round stored(handicap::round r, handicap::tenths diff, const QString& pick)
@@ -80,6 +81,8 @@ private slots:
     void differential();
     void workedexample();
     void fifthroundswitches();
+    void unratedround_data();
+    void unratedround();
     void counttable_data();
     void counttable();
     void variants_data();
@@ -135,7 +138,7 @@ void tst_handicap::workedexample()
     const int slope[] = {128, 131, 125, 135, 127};
     std::vector<handicap::round> rs;
     for (int i = 0; i < 5; ++i)
-        rs.push_back(stored({i + 1, today.addDays(-i), 10 - i, 18, "1", ags[i], handicap::totenths(rating[i]), slope[i], 0, {}},
+        rs.push_back(stored({i + 1, today.addDays(-i), 10 - i, 18, true, ags[i], handicap::totenths(rating[i]), slope[i], 0, {}},
                             999, "4"));
     for (variant v : {variant::A, variant::C}) {
         const auto res = handicap::compute(rs, v, 200);
@@ -149,6 +152,43 @@ void tst_handicap::workedexample()
         }
         QCOMPARE(diffs, (QList<handicap::tenths>{122, 185, 165, 193, 177}));
     }
+}
+
+void tst_handicap::unratedround_data()
+{
+    QTest::addColumn<variant>("v");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<int>("index");
+    // A one-time round saved without rating and slope counts for nothing: only the variants that
+    // admit every posting type take it.
+    for (variant v : {variant::A, variant::B, variant::C, variant::D, variant::E}) {
+        const bool window = handicap::takesonlycounting(v);
+        QTest::addRow("one-time, not counted, %c", char('A' + int(v))) << v << false << (window ? 4 : 5) << (window ? 200 : 173);
+        // A tee whose slope was never entered: every variant takes it.
+        QTest::addRow("tee without slope, %c", char('A' + int(v))) << v << true << 5 << 173;
+    }
+}
+
+// Four rated rounds and one without a slope: taken and counted (one differential used), its own
+// differential left as stored and never picked.
+void tst_handicap::unratedround()
+{
+    QFETCH(variant, v);
+    QFETCH(bool, counted);
+    QFETCH(int, taken);
+    QFETCH(int, index);
+    std::vector<handicap::round> rs{r18(1, 90), r18(3, 88), r18(5, 91), r18(7, 95)};
+    handicap::round unrated = stored(r18(2, 80, counted), 0, "2");
+    unrated.rating = 0;
+    unrated.slope = 0;
+    rs.push_back(unrated);
+    const auto res = handicap::compute(rs, v, 200);
+    QCOMPARE(res.taken, taken);
+    QCOMPARE(res.index, index);
+    QCOMPARE(at(res, 2).diff, 0);
+    QCOMPARE(at(res, 2).pick, taken == 5 || handicap::clearsmarks(v) ? QString() : QString("2"));
+    QCOMPARE(picks(res).count("1"), taken == 5 ? 1 : 0);
 }
 
 void tst_handicap::fifthroundswitches()
@@ -178,18 +218,23 @@ void tst_handicap::fifthroundswitches()
     QCOMPARE(res.index, 125); // 13.0 x 0.96 = 12.48
     QCOMPARE(at(res, 9).pick, QString("1"));
 
-    // A round without a slope is passed over: not taken, not counted, left as it was.
+    // A round without a slope is taken and counted, but has no differential of its own: it keeps
+    // the one it holds and is never picked, so the lowest of the others is (18.0 x 0.96).
     rs.back().slope = 0;
     rs.back().diff = 55;
+    rs.back().pick = "3";
     res = handicap::compute(rs, variant::E, 200);
-    QCOMPARE(res.taken, 4);
-    QCOMPARE(res.index, 200);
+    QCOMPARE(res.taken, 5);
+    QCOMPARE(res.used, 1);
+    QCOMPARE(res.index, 173);
     QCOMPARE(at(res, 9).diff, 55);
+    QCOMPARE(at(res, 9).pick, QString());
+    QCOMPARE(at(res, 3).pick, QString("1"));
 
     // Nothing picked: five rounds taken, none of which counts for the handicap.
     std::vector<handicap::round> off;
     for (qint64 age = 1; age <= 5; ++age)
-        off.push_back(stored(r18(age, 80 + int(age), "0"), 0, "1"));
+        off.push_back(stored(r18(age, 80 + int(age), false), 0, "1"));
     res = handicap::compute(off, variant::C, 153);
     QCOMPARE(res.taken, 5);
     QCOMPARE(res.used, 1);
@@ -262,7 +307,7 @@ void tst_handicap::variants()
     auto nine = stored(r18(1, 36), 10, "2");
     nine.holes = 9;
     rs.push_back(nine);
-    rs.push_back(stored(r18(2, 73, "0"), 0, "5"));
+    rs.push_back(stored(r18(2, 73, false), 0, "5"));
     for (int age = 3; age <= 21; ++age)
         rs.push_back(r18(age, 77 + age));
     rs.push_back(r18(22, 78));
@@ -419,7 +464,8 @@ void tst_handicap::calcphiontables()
                        putround(s, "000001", 4, d.addDays(-3), 95, 72.0, 135),
                        putround(s, "000001", 5, d.addDays(-4), 90, 70.1, 127)};
     const qint64 nine = putround(s, "000001", 6, d.addDays(-2), 44, 35.0, 120, 9, 3.3, "2");
-    // A slope typed as negative has no differential: taken, it would be the lowest (10.0).
+    // A slope typed as negative has no differential: taken and counted, never picked, its stored
+    // differential (the lowest) left as it is.
     const qint64 negative = putround(s, "000001", 8, d.addDays(-1), 60, 70.0, -113, 18, 2.2, "4");
     const qint64 theirs = putround(s, "000002", 1, d, 80, 70.0, 113, 18, 1.0, "9");
     // A deleted round, newest and lowest, takes no part.
@@ -433,7 +479,7 @@ void tst_handicap::calcphiontables()
     QCOMPARE(stampof(s, mine[1]), (stamp{18.5, ""}));
     QCOMPARE(stampof(s, mine[4]), (stamp{17.7, ""}));
     QCOMPARE(stampof(s, nine), (stamp{3.3, "2"}));
-    QCOMPARE(stampof(s, negative), (stamp{2.2, "4"}));
+    QCOMPARE(stampof(s, negative), (stamp{2.2, ""}));
     QCOMPARE(stampof(s, theirs), (stamp{1.0, "9"}));
     QCOMPARE(s.selectone("SELECT diff, pick FROM main.scorehdr WHERE recno = ?", {gone})->value("pick").toString(),
              QString("3"));
@@ -498,7 +544,7 @@ void tst_handicap::calcphimatchescore()
     QVERIFY(rows);
     for (const auto& r : *rows)
         all.push_back({r["recno"].toLongLong(), r["date"].toDate(), r["round"].toInt(), r["holes"].toInt(),
-                       r["posttype"].toString(), r["ags"].toInt(), handicap::totenths(r["rating"].toDouble()),
+                       store::counts(r["posttype"]), r["ags"].toInt(), handicap::totenths(r["rating"].toDouble()),
                        r["slope"].toInt(), handicap::totenths(r["diff"].toDouble()), r["pick"].toString()});
     const auto expected = handicap::compute(all, v, 253);
     QVERIFY(!expected.fromstart);

@@ -100,7 +100,8 @@ void tst_olderforms::snapshotlist()
 {
     golfers();
     fixture::scripted boxes;
-    auto* form = new newplayerlookup;
+    auto* form = newplayerlookup::open();
+    QVERIFY(form);
     show(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Golfer Lookup"));
     const rowmodel* m = form->model();
@@ -146,7 +147,8 @@ void tst_olderforms::actsoncurrent()
     QFETCH(QString, edited);
     golfers();
     fixture::scripted boxes;
-    auto* form = new newplayerlookup;
+    auto* form = newplayerlookup::open();
+    QVERIFY(form);
     show(form);
     int row = 0;
     for (const QString& s : steps.split(' ', Qt::SkipEmptyParts)) {
@@ -200,7 +202,8 @@ void tst_olderforms::deletegolfer()
     globals::get().zs_defplyr = QStringLiteral("000001");
     fixture::scripted boxes;
     boxes.answer(yes ? answer::yes : answer::no);
-    auto* form = new newplayerlookup;
+    auto* form = newplayerlookup::open();
+    QVERIFY(form);
     show(form);
     search(form, golfer);
     click(form, "delete");

@@ -165,6 +165,7 @@ private slots:
     void exitduringrun();
     void writefails();
     void saveandexit();
+    void savefails();
     void useimage();
     void rightclick();
     void firstrun_data();
@@ -454,6 +455,19 @@ void tst_setup::saveandexit()
     QCOMPARE(saved(QStringLiteral("zs_crslook")), QStringLiteral("MILES"));
     QCOMPARE(globals::get().zs_crslook, QStringLiteral("MILES"));
     QCOMPARE(saved(QStringLiteral("zs_state")), QStringLiteral(PLOOM_DEFAULT_STATE));
+}
+
+// A settings file that cannot be written leaves the form open with what was typed.
+void tst_setup::savefails()
+{
+    globals::get().zzlocal = m_db->folder() + QStringLiteral("missing/");
+    m_boxes->answer(answer::ok);
+    auto f = form();
+    control<QLineEdit>(f.get(), QStringLiteral("city"))->setText(QStringLiteral("Wheaton"));
+    click(f.get(), "save");
+    QCOMPARE(m_boxes->titles(), QStringList{"Settings"});
+    QVERIFY(f->isVisible());
+    QCOMPARE(control<QLineEdit>(f.get(), QStringLiteral("city"))->text(), QStringLiteral("Wheaton"));
 }
 
 // The background follows the check box at once; the file learns of it only at the next save.

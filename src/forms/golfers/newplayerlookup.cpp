@@ -1,6 +1,5 @@
 #include "newplayerlookup.h"
 
-#include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/golfers/playerlookup.h"
 #include "forms/golfers/pmaintenance.h"
@@ -39,7 +38,8 @@ std::vector<store::row> newplayerlookup::cplayer(store::tableset& s)
         .value_or(std::vector<store::row>{});
 }
 
-newplayerlookup::newplayerlookup(QWidget* parent) : lookupform(plr::table, columns(), parent)
+newplayerlookup::newplayerlookup(std::unique_ptr<store::tableset> set, QWidget* parent)
+    : lookupform(plr::table, columns(), std::move(set), parent)
 {
     setWindowTitle(QStringLiteral("Golfer Lookup"));
     setkeepsearch(true);
@@ -55,7 +55,10 @@ newplayerlookup::newplayerlookup(QWidget* parent) : lookupform(plr::table, colum
     g->addWidget(button(QStringLiteral("&Top"), QStringLiteral("top"), [this] { top(); }), 0, 4);
     g->addWidget(button(QStringLiteral("&Bottom"), QStringLiteral("bottom"), [this] { bottom(); }), 0, 5);
     g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { close(); }), 0, 6);
+}
 
+void newplayerlookup::start()
+{
     m_set.open(fields::control::table);
     m_set.open(plr::table);
     setsnapshot(cplayer(m_set));
@@ -66,7 +69,8 @@ newplayerlookup::newplayerlookup(QWidget* parent) : lookupform(plr::table, colum
 
 newplayerlookup* newplayerlookup::open(QWidget* opener)
 {
-    return workspace::open([] { return new newplayerlookup; }, false, opener);
+    return static_cast<newplayerlookup*>(
+        lookupform::open([](std::unique_ptr<store::tableset> s) { return new newplayerlookup(std::move(s)); }, opener));
 }
 
 void newplayerlookup::addgolfer()

@@ -7,7 +7,9 @@
 class newplayerlookup : public lookupform {
     Q_OBJECT
 public:
-    explicit newplayerlookup(QWidget* parent = nullptr);
+    explicit newplayerlookup(std::unique_ptr<store::tableset> set, QWidget* parent = nullptr);
+    // Opens the lookup over the data folder in the work area, its current golfer the first in
+    // order first.
     static newplayerlookup* open(QWidget* opener = nullptr);
 
     // The list's rows: the golfers sorted by last name, each with its place in the list (pos).
@@ -19,6 +21,7 @@ public slots:
     void deletegolfer();
 
 protected:
+    void start() override;
     void add() override { addgolfer(); }
     void edit() override { editgolfer(); }
 };

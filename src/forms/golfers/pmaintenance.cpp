@@ -5,8 +5,10 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
-#include "forms/stats/statistics.h"
 #include "forms/shell/terminology.h"
+#include "forms/stats/approach.h"
+#include "forms/stats/graphmisc.h"
+#include "forms/stats/statistics.h"
 #include "forms/stats/linearset.h"
 #include "store/fields.h"
 #include "widgets/maskvalidator.h"
@@ -746,6 +748,6 @@ void pmaintenance::print() { m_print->screencapture(); }
 
 void pmaintenance::opentrends() { linearset::open(m_data->recno(), QStringLiteral("N")); }
 void pmaintenance::openstatistics() { statistics::open(m_data->id(), this); }
-void pmaintenance::opengraphmisc() {}
-void pmaintenance::openapproach() {}
+void pmaintenance::opengraphmisc() { graphmisc::open(m_data->id(), golfername(), this); }
+void pmaintenance::openapproach() { approach::open(m_data->id(), golfername(), this); }
 void pmaintenance::openterminology() { terminology::open(this); }

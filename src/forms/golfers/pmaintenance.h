@@ -61,10 +61,8 @@ public:
     void next();
     void last();
 
-    void opentrends();     // linearset, with the golfer's record number and "N", modal
-    void openstatistics(); // statistics, with the golfer id
-
-    // Forms that have not landed yet: each button calls its function, which opens nothing for now.
+    void opentrends();      // linearset, with the golfer's record number and "N", modal
+    void openstatistics();  // statistics, with the golfer id
     void opengraphmisc();   // putting statistics, with the golfer id and name
     void openapproach();    // hole analysis, with the golfer id and name
     void openterminology(); // the terminology browser

@@ -29,6 +29,7 @@ dataupdate::dataupdate(QWidget* parent) : QWidget(parent)
     box->addWidget(m_finish, 0, Qt::AlignHCenter);
     connect(m_finish, &QPushButton::clicked, this, [this] { workspace::close(this); });
 
+    m_timer.setObjectName(QStringLiteral("timer"));
     m_timer.setSingleShot(true);
     m_timer.setInterval(2000);
     connect(&m_timer, &QTimer::timeout, this, &dataupdate::merge);

@@ -24,5 +24,5 @@ private:
 
     QLabel* m_text = nullptr;
     QPushButton* m_finish = nullptr;
-    QTimer m_timer;
+    QTimer m_timer{this}; // a child, so that its event is the routine dataupdate.timer.timer
 };

@@ -95,10 +95,12 @@ int misscounter(int gsl, int glr)
 
 std::optional<holefigures> figures(store::tableset& s, const QString& player, const QString& course, int hole)
 {
-    const QVariantList key{key::player(player), key::course(course), hole};
-    const QString where = L(" FROM scoredet WHERE player = ? AND course = ? AND hole = ?");
-    const auto sums = s.selectone(
-        L("SELECT count(*) AS records, sum(gir = 1) AS greens, sum(gir <> 0 OR gsl <> 0 OR glr <> 0) AS approaches,"
+    // One pass over the hole's records, grouped by the green-miss codes: every figure is a sum,
+    // so the groups add up to the hole's figures and each group is one counter's count. min()
+    // makes the bare columns par and yards those of the group's first record.
+    const auto groups = s.select(
+        L("SELECT gsl, glr, min(recno) AS first, par, yards, count(*) AS records, sum(gir = 1) AS greens,"
+          " sum(gir <> 0 OR gsl <> 0 OR glr <> 0) AS approaches,"
           " sum(fwy <> 0 OR flr <> 0) AS fairwayholes, sum(fwy = 1) AS fairways,"
           " sum(flr = 1) AS driveleft, sum(flr = 2) AS driveright,"
           " sum(strokes) AS strokes, sum(putts) AS putts, sum(pen) AS pen, sum(mhit) AS mhit,"
@@ -108,46 +110,45 @@ std::optional<holefigures> figures(store::tableset& s, const QString& player, co
           " sum(CASE WHEN drvlen > 0 AND par = 4 THEN drvlen END) AS par4drive,"
           " sum(p1dist > 0) AS firstputts, sum(max(p1dist, 0)) AS firstputtlength,"
           " sum(updown > 0) AS updowns, sum(updown = 2) AS updownsmade,"
-          " sum(sandsave > 0) AS sandies, sum(sandsave = 2) AS sandiesmade") + where,
-        key);
-    if (!sums)
+          " sum(sandsave > 0) AS sandies, sum(sandsave = 2) AS sandiesmade"
+          " FROM scoredet WHERE player = ? AND course = ? AND hole = ? GROUP BY gsl, glr"),
+        {key::player(player), key::course(course), hole});
+    if (!groups)
         return std::nullopt;
-    const store::row& r = *sums;
     holefigures f;
-    f.records = int(whole(r, "records"));
-    f.greens = int(whole(r, "greens"));
-    f.approaches = int(whole(r, "approaches"));
-    f.fairwayholes = int(whole(r, "fairwayholes"));
-    f.fairways = int(whole(r, "fairways"));
-    f.driveleft = int(whole(r, "driveleft"));
-    f.driveright = int(whole(r, "driveright"));
-    f.strokes = whole(r, "strokes");
-    f.putts = whole(r, "putts");
-    f.penalties = whole(r, "pen");
-    f.misshits = whole(r, "mhit");
-    f.drives = whole(r, "drives");
-    f.drivelength = whole(r, "drivelength");
-    f.par4drives = whole(r, "par4drives");
-    f.par4yards = whole(r, "par4yards");
-    f.par4drive = whole(r, "par4drive");
-    f.firstputts = whole(r, "firstputts");
-    f.firstputtlength = whole(r, "firstputtlength");
-    f.updowns = whole(r, "updowns");
-    f.updownsmade = whole(r, "updownsmade");
-    f.sandies = whole(r, "sandies");
-    f.sandiesmade = whole(r, "sandiesmade");
-    if (f.records == 0)
-        return f;
-
-    const auto first = s.selectone(L("SELECT par, yards") + where + L(" ORDER BY recno LIMIT 1"), key);
-    const auto corners = s.select(L("SELECT gsl, glr, count(*) AS n") + where + L(" GROUP BY gsl, glr"), key);
-    if (!first || !corners)
-        return std::nullopt;
-    f.par = int(whole(*first, det::par));
-    f.yards = int(whole(*first, det::yards));
-    for (const store::row& c : *corners)
-        if (const int i = misscounter(int(whole(c, det::gsl)), int(whole(c, det::glr))); i >= 0)
-            f.missed[size_t(i)] += int(whole(c, "n"));
+    qint64 first = 0;
+    for (const store::row& r : *groups) {
+        const int n = int(whole(r, "records"));
+        f.records += n;
+        f.greens += int(whole(r, "greens"));
+        f.approaches += int(whole(r, "approaches"));
+        f.fairwayholes += int(whole(r, "fairwayholes"));
+        f.fairways += int(whole(r, "fairways"));
+        f.driveleft += int(whole(r, "driveleft"));
+        f.driveright += int(whole(r, "driveright"));
+        f.strokes += whole(r, "strokes");
+        f.putts += whole(r, "putts");
+        f.penalties += whole(r, "pen");
+        f.misshits += whole(r, "mhit");
+        f.drives += whole(r, "drives");
+        f.drivelength += whole(r, "drivelength");
+        f.par4drives += whole(r, "par4drives");
+        f.par4yards += whole(r, "par4yards");
+        f.par4drive += whole(r, "par4drive");
+        f.firstputts += whole(r, "firstputts");
+        f.firstputtlength += whole(r, "firstputtlength");
+        f.updowns += whole(r, "updowns");
+        f.updownsmade += whole(r, "updownsmade");
+        f.sandies += whole(r, "sandies");
+        f.sandiesmade += whole(r, "sandiesmade");
+        if (const int i = misscounter(int(whole(r, det::gsl)), int(whole(r, det::glr))); i >= 0)
+            f.missed[size_t(i)] += n;
+        if (const qint64 at = whole(r, "first"); first == 0 || at < first) {
+            first = at;
+            f.par = int(whole(r, det::par));
+            f.yards = int(whole(r, det::yards));
+        }
+    }
     return f;
 }
 
@@ -221,6 +222,40 @@ std::optional<std::vector<holesummary>> summary(store::tableset& s, const QStrin
         out.push_back({int(whole(r, det::hole)), int(whole(r, det::par)), whole(r, "n"), whole(r, "strokes"),
                        whole(r, "putts")});
     return out;
+}
+
+std::optional<holeview> calcstats(store::tableset& s, const QString& player, const QString& course, int hole)
+{
+    holeview v;
+    auto f = figures(s, player, course, hole);
+    if (!f || !buildholestats(s, player, course, hole, f->par))
+        return std::nullopt;
+    auto rows = holestats(s);
+    if (!rows)
+        return std::nullopt;
+    v.figures = *f;
+    v.outcomes = std::move(*rows);
+    return v;
+}
+
+std::optional<courseview> loadcourse(store::tableset& s, const QString& player, const QString& course, int hole)
+{
+    auto h = calcstats(s, player, course, hole);
+    auto rows = h ? summary(s, player, course) : std::nullopt;
+    if (!rows)
+        return std::nullopt;
+    return courseview{std::move(*h), std::move(*rows)};
+}
+
+std::optional<golferview> loadgolfer(store::tableset& s, const QString& player, int hole)
+{
+    auto list = courselist(s, player);
+    if (!list)
+        return std::nullopt;
+    auto first = loadcourse(s, player, list->empty() ? QString() : list->front().id, hole);
+    if (!first)
+        return std::nullopt;
+    return golferview{std::move(*list), std::move(*first)};
 }
 
 QString coursenotes(const std::vector<holesummary>& rows)

@@ -81,6 +81,27 @@ struct holesummary {
 };
 std::optional<std::vector<holesummary>> summary(store::tableset& s, const QString& player, const QString& course);
 
+// What the window shows of one hole: its figures and its outcome list (holestats rebuilt).
+struct holeview {
+    holefigures figures;
+    std::vector<outcomerow> outcomes;
+};
+std::optional<holeview> calcstats(store::tableset& s, const QString& player, const QString& course, int hole);
+
+// What it shows of a course: the hole and the summary behind the chart and the notes.
+struct courseview {
+    holeview hole;
+    std::vector<holesummary> summary;
+};
+std::optional<courseview> loadcourse(store::tableset& s, const QString& player, const QString& course, int hole);
+
+// What it shows of a golfer: the course list and the first course of it (no course: no records).
+struct golferview {
+    std::vector<course> courses;
+    courseview first;
+};
+std::optional<golferview> loadgolfer(store::tableset& s, const QString& player, int hole);
+
 // The course notes from the summary, lines joined by CR LF; just "Course notes:" without records.
 QString coursenotes(const std::vector<holesummary>& rows);
 

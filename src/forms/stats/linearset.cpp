@@ -3,6 +3,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "store/fields.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 
 namespace {
+
+namespace plr = fields::player;
 
 // Where each graph stands in the window, and the list position it starts on.
 constexpr std::array<QPoint, linearset::graphs> places = {QPoint(30, 55), QPoint(345, 55), QPoint(30, 300),
@@ -27,23 +30,23 @@ void saymissing()
 
 bool linearset::opentables(store::tableset& s)
 {
-    for (const char* t : {"player", "scorehdr", "scoredet", "scorestat"})
-        if (!s.open(QString::fromLatin1(t)))
+    for (const QString& t : {plr::table, fields::scorehdr::table, fields::scoredet::table, fields::scorestat::table})
+        if (!s.open(t))
             return false;
     return true;
 }
 
 store::result<linearset::data> linearset::load(store::tableset& s, qint64 recno)
 {
-    const auto g = s.fetch(QStringLiteral("player"), recno);
+    const auto g = s.fetch(plr::table, recno);
     if (!g)
         return g.isabsent() ? store::result<data>(store::absent) : store::result<data>(store::failed);
     const store::row& r = *g;
     data d;
     d.recno = recno;
-    d.player = r.value(QStringLiteral("player")).toString();
-    d.caption = r.value(QStringLiteral("firstname")).toString().trimmed() + QLatin1Char(' ') +
-                r.value(QStringLiteral("lastname")).toString().trimmed() + QStringLiteral(" - Trends");
+    d.player = r.value(plr::player).toString();
+    d.caption = r.value(plr::firstname).toString().trimmed() + QLatin1Char(' ') +
+                r.value(plr::lastname).toString().trimmed() + QStringLiteral(" - Trends");
     // The four graphs the window opens with read rounds and statistics only.
     auto h = trends::load(s, d.player, {trends::source::rounds, trends::source::stats});
     if (!h)
@@ -185,9 +188,9 @@ void linearset::open(qint64 recno, const QString& mode)
     if (!s.valid() || !opentables(s))
         return;
     if (mode == QLatin1String("R")) {
-        const auto who = s.fetch(QStringLiteral("player"), recno);
+        const auto who = s.fetch(plr::table, recno);
         if (who)
-            report(who->value(QStringLiteral("player")).toString());
+            report(who->value(plr::player).toString());
         else if (who.isabsent())
             saymissing();
         return;

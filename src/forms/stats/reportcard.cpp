@@ -7,6 +7,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "handicap/tables.h"
+#include "store/fields.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,10 +15,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace plr = fields::player;
+
 bool reportcard::opentables(store::tableset& s)
 {
-    for (const char* t : {"player", "scorehdr"})
-        if (!s.isopen(QString::fromLatin1(t)) && !s.open(QString::fromLatin1(t)))
+    for (const QString& t : {plr::table, fields::scorehdr::table})
+        if (!s.isopen(t) && !s.open(t))
             return false;
     return true;
 }
@@ -86,8 +89,8 @@ std::optional<grading::card> reportcard::prepare(store::tableset& s, const QStri
     const auto ncap = handicap::calcphi(s, player, handicap::variant::E);
     if (!ncap)
         return std::nullopt;
-    const QString name = who->value(QStringLiteral("firstname")).toString().trimmed() + QLatin1Char(' ') +
-                         who->value(QStringLiteral("lastname")).toString().trimmed();
+    const QString name = who->value(plr::firstname).toString().trimmed() + QLatin1Char(' ') +
+                         who->value(plr::lastname).toString().trimmed();
     return grading::make(*rows, *ncap, name, today);
 }
 

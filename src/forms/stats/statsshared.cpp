@@ -1,0 +1,50 @@
+#include "statsshared.h"
+
+#include "core/globals.h"
+#include "store/fields.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+
+namespace statsshared {
+
+namespace pl = fields::player;
+
+std::unique_ptr<store::tableset> openset(const QStringList& tables)
+{
+    auto s = std::make_unique<store::tableset>(globals::get().z_data);
+    if (!s->valid())
+        return nullptr;
+    for (const QString& t : tables)
+        if (!s->open(t))
+            return nullptr;
+    return s;
+}
+
+std::optional<QString> fullname(store::tableset& s, const QString& player)
+{
+    const auto r = s.selectone(QStringLiteral("SELECT firstname, lastname FROM player WHERE player = ?"),
+                               {key::player(player)});
+    if (!r)
+        return std::nullopt;
+    if (r->isEmpty())
+        return QString();
+    return r->value(pl::firstname).toString().trimmed() + QLatin1Char(' ') + r->value(pl::lastname).toString().trimmed();
+}
+
+golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed)
+{
+    auto* box = new QComboBox(form);
+    box->setObjectName(QStringLiteral("Comboplayer"));
+    box->setMinimumWidth(130);
+    auto* list = new golferlist(box);
+    list->fill(std::move(golfers), globals::get().zs_defplyr, passed);
+    auto* caption = new QLabel(QStringLiteral("Player"), form);
+    caption->setBuddy(box);
+    row->addWidget(caption);
+    row->addWidget(box);
+    return list;
+}
+
+} // namespace statsshared

@@ -1,0 +1,36 @@
+#pragma once
+// What the hole analysis and the putting statistics share: their private set of open tables, read
+// before the window is built, the golfer's name for their captions and their "Player" list.
+#include "store/tableset.h"
+#include "widgets/golferlist.h"
+
+#include <memory>
+#include <optional>
+
+class QBoxLayout;
+class QWidget;
+
+namespace statsshared {
+
+// A private set over the data folder with the tables opened for shared use; null when the
+// container or a table could not be opened (the store reported why).
+std::unique_ptr<store::tableset> openset(const QStringList& tables);
+
+// First and last name, each trimmed, joined by a blank; empty when the store failed, "" when the
+// golfer is not on file.
+std::optional<QString> fullname(store::tableset& s, const QString& player);
+
+// A window built from what it reads: its private set, then Form::load(set, player, name), then
+// Form(set, data). Null when either failed (the store said why).
+template <class Form> Form* build(const QStringList& tables, const QString& player, const QString& name)
+{
+    auto set = openset(tables);
+    auto data = set ? Form::load(*set, player, name) : std::nullopt;
+    return data ? new Form(std::move(set), std::move(*data)) : nullptr;
+}
+
+// The "Player" list Comboplayer of form, with its caption, added to row: every golfer by first
+// name, starting on the default golfer, then on the golfer passed in.
+golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed);
+
+} // namespace statsshared
