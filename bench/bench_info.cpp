@@ -1,6 +1,7 @@
 // Opening the information forms and setup from the click to the first paint (construct, show,
 // grab), in the main window's work area, over the shipped database with a golfer of 5,000 rounds
 // (90,000 hole records).
+#include "firstpaint.h"
 #include "fixture.h"
 #include "history.h"
 
@@ -41,22 +42,10 @@ world& heavy()
     return w;
 }
 
-// The form's sub-window painted once, then closed (outside the timing).
 template <class Open> void opening(benchmark::State& st, Open open)
 {
     heavy();
-    for (auto _ : st) {
-        QWidget* form = open();
-        if (!form) {
-            st.SkipWithError("opening failed");
-            break;
-        }
-        QWidget* frame = form->parentWidget() ? form->parentWidget() : form;
-        benchmark::DoNotOptimize(frame->grab());
-        st.PauseTiming();
-        delete frame;
-        st.ResumeTiming();
-    }
+    firstpaint(st, open);
 }
 
 void about(benchmark::State& st) { opening(st, [] { return valdane::open(); }); }

@@ -1,15 +1,18 @@
 // Opening the score card and the handicap spread printout on a heavy golfer (5,000 rounds posted
-// hole by hole, 90,000 hole records), from the click to the first paint: the opening's work,
-// show() and grab().
+// hole by hole, 90,000 hole records), from the click to the first paint in the main window's work
+// area: the opening's work, show() and grab().
+#include "firstpaint.h"
 #include "fixture.h"
 #include "history.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "forms/stats/handicapspread.h"
 #include "forms/stats/scorecard.h"
 #include "reports/runner.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -19,6 +22,7 @@ namespace {
 struct golfer {
     fixture::database db{fixture::database::shipped}; // the shipped courses to choose from
     std::unique_ptr<store::tableset> common;
+    QMdiArea area;
 
     golfer()
     {
@@ -33,6 +37,9 @@ struct golfer {
         g.zzlocal = db.folder();
         g.common = common.get();
         g.zs_defplyr = QStringLiteral("000001");
+        area.resize(800, 560);
+        area.show();
+        workspace::setarea(&area);
     }
 };
 
@@ -42,29 +49,18 @@ golfer& heavy()
     return g;
 }
 
-template <class Open>
-void firstpaint(benchmark::State& st, Open open)
+void scorecardopening(benchmark::State& st)
 {
     heavy();
-    for (auto _ : st) {
-        QWidget* form = open();
-        if (!form) {
-            st.SkipWithError("opening failed");
-            break;
-        }
-        form->show();
-        benchmark::DoNotOptimize(form->grab());
-        st.PauseTiming();
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
-        delete form;
-        st.ResumeTiming();
-    }
+    firstpaint(st, [] { return scorecard::open(QStringLiteral("000001")); });
 }
-
-void scorecardopening(benchmark::State& st) { firstpaint(st, [] { return scorecard::open(QStringLiteral("000001")); }); }
 BENCHMARK(scorecardopening)->Unit(benchmark::kMillisecond);
 
-void spreadopening(benchmark::State& st) { firstpaint(st, [] { return handicapspread::open(); }); }
+void spreadopening(benchmark::State& st)
+{
+    heavy();
+    firstpaint(st, [] { return handicapspread::open(); });
+}
 BENCHMARK(spreadopening)->Unit(benchmark::kMillisecond);
 
 // "Print" up to the preview: the index afresh, the work table and the pages read from it.
@@ -78,7 +74,7 @@ void spreadprint(benchmark::State& st)
         st.ResumeTiming();
         form->findChild<QPushButton*>(QStringLiteral("print"))->click();
         st.PauseTiming();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the form and its frame
         st.ResumeTiming();
     }
     reports::setpreviewhook({});

@@ -1,9 +1,7 @@
 // The score card: the strokes received per hole, the form's choices in the common set, and both
 // printed layouts read back from PDF.
 #include "controls.h"
-#include "fixture.h"
-#include "pdftext.h"
-#include "scripted.h"
+#include "printworld.h"
 
 #include "core/globals.h"
 #include "forms/posting/postscore.h"
@@ -138,50 +136,23 @@ private:
     template <class T> T* get(const char* name) { return fixture::control<T>(m_form, QString::fromLatin1(name)); }
     QString box(const char* name) { return get<QLineEdit>(name)->text(); }
     void pick(const char* list, const QString& text);
-    // What the next preview showed, read back from PDF; and which layout it was.
-    QStringList m_printed;
-    QString m_layout;
-
-    std::unique_ptr<fixture::database> m_db;
-    std::unique_ptr<tableset> m_set;
-    std::unique_ptr<fixture::scripted> m_boxes;
-    std::unique_ptr<fixture::errors> m_errors;
+    std::unique_ptr<printworld> m_w;
     QPointer<scorecard> m_form;
 };
 
 void tst_scorecard::init()
 {
-    m_db = std::make_unique<fixture::database>();
-    m_set = std::make_unique<tableset>(m_db->folder());
-    for (const char* t : {"player", "courseinfo", "coursecfig", "tees", "course", "plrcourse"})
-        QVERIFY(m_set->open(t));
-    seed(*m_set);
-    m_set->closeall();
-    globals::get().reset();
-    globals::get().z_data = m_db->folder();
-    globals::get().common = m_set.get();
-    m_boxes = std::make_unique<fixture::scripted>();
-    m_errors = std::make_unique<fixture::errors>();
-    m_printed.clear();
-    m_layout.clear();
-    reports::setpreviewhook([this](const reports::layout& l) {
-        m_layout = l.name();
-        m_printed = fixture::printed(l);
-        return true;
-    });
+    m_w = std::make_unique<printworld>(std::initializer_list<const char*>{"player", "courseinfo", "coursecfig", "tees", "course", "plrcourse"}, seed);
+    // The form opens its tables itself in the common set: start from one with none open.
+    m_w->set.closeall();
+    globals::get().common = &m_w->set;
 }
 
 void tst_scorecard::cleanup()
 {
     delete m_form;
-    reports::setpreviewhook({});
-    QVERIFY(m_errors->seen.empty());
-    QCOMPARE(m_boxes->left(), 0);
-    m_errors.reset();
-    m_boxes.reset();
-    globals::get().common = nullptr;
-    m_set.reset();
-    m_db.reset();
+    m_w->check();
+    m_w.reset();
 }
 
 scorecard* tst_scorecard::open(const QString& player)
@@ -321,8 +292,8 @@ void tst_scorecard::changes()
     QCOMPARE(box("ccap") + " " + box("esc"), QStringLiteral("16 7"));
 
     // A course without tees: zeros, and no stroke for anyone.
-    QVERIFY(m_set->open("tees"));
-    QVERIFY(m_set->markwhere("tees", "course = ?", {"000103"}));
+    QVERIFY(m_w->set.open("tees"));
+    QVERIFY(m_w->set.markwhere("tees", "course = ?", {"000103"}));
     pick("Combocourse", "Pine Hills");
     pick("Combocourse", "Short Nine");
     QCOMPARE(get<QComboBox>("Combotee")->count(), 0);
@@ -354,10 +325,10 @@ void tst_scorecard::statscorecard()
 {
     QVERIFY(open("000002"));
     get<QPushButton>("print")->click();
-    QCOMPARE(m_layout, QStringLiteral("statscorecard"));
+    QCOMPARE(m_w->print.layout, QStringLiteral("statscorecard"));
     QVERIFY(m_form);
-    QCOMPARE(m_printed.size(), 1);
-    const QString t = m_printed[0];
+    QCOMPARE(m_w->print.pages.size(), 1);
+    const QString t = m_w->print.pages[0];
     for (const char* want : {"Bob Jones", "Oak Creek", "BLUE Tees", "Rating 71.2", "Slope 125", "Par 72",
                              "8,010 Yards", "Handicap Index 14.9", "Course Handicap 16", "Limit 7", "Putts"})
         QVERIFY2(t.contains(want), want);
@@ -371,8 +342,8 @@ void tst_scorecard::statscorecard()
     // Ann plays by the limit; her card says so.
     get<QComboBox>("Comboplayer")->setCurrentIndex(0);
     get<QPushButton>("print")->click();
-    QVERIFY(m_printed.value(0).contains("Equitable Stroke Control Max: 8"));
-    QVERIFY(m_printed.value(0).contains("Ann Smith"));
+    QVERIFY(m_w->print.pages.value(0).contains("Equitable Stroke Control Max: 8"));
+    QVERIFY(m_w->print.pages.value(0).contains("Ann Smith"));
 }
 
 // A right click on "Print": the card in two greens, then the form closes.
@@ -382,9 +353,9 @@ void tst_scorecard::twogreencard()
     auto* print = get<QPushButton>("print");
     QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(4, 4), print->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(print, &e);
-    QCOMPARE(m_layout, QStringLiteral("genericstatcard2green"));
+    QCOMPARE(m_w->print.layout, QStringLiteral("genericstatcard2green"));
     QTRY_VERIFY(!m_form);
-    const QString t = m_printed.value(0);
+    const QString t = m_w->print.pages.value(0);
     for (const char* want : {"Ann Smith", "Pine Hills - EAST", "RED Tees", "4,410 Yards", "Handicap Index 20.0",
                              "Course Handicap 21", "Equitable Stroke Control Max: 8"})
         QVERIFY2(t.contains(want), want);
@@ -397,7 +368,7 @@ void tst_scorecard::holesofnineholecourse()
 {
     QVERIFY(open("000003"));
     pick("Combocourse", "Short Nine");
-    const auto card = cards::card(*m_set, m_form->choices());
+    const auto card = cards::card(m_w->set, m_form->choices());
     QVERIFY(card);
     QCOMPARE(card->coursehandicap, 5); // 5.0 on slope 110
     QString front, back;

@@ -1,9 +1,7 @@
 // The handicap spread printout: the explanation it finds, the work table spread, and the layout
 // read back from PDF.
 #include "controls.h"
-#include "fixture.h"
-#include "pdftext.h"
-#include "scripted.h"
+#include "printworld.h"
 
 #include "core/globals.h"
 #include "forms/stats/handicapspread.h"
@@ -65,46 +63,17 @@ private:
     template <class T> T* get(const char* name) { return fixture::control<T>(m_form, QString::fromLatin1(name)); }
     std::vector<row> spreadrows();
 
-    QStringList m_printed;
-    bool m_answer = true;
-    std::unique_ptr<fixture::database> m_db;
-    std::unique_ptr<tableset> m_set;
-    std::unique_ptr<fixture::scripted> m_boxes;
-    std::unique_ptr<fixture::errors> m_errors;
+    std::unique_ptr<printworld> m_w;
     QPointer<handicapspread> m_form;
 };
 
-void tst_spread::init()
-{
-    m_db = std::make_unique<fixture::database>();
-    m_set = std::make_unique<tableset>(m_db->folder());
-    for (const char* t : {"player", "scorehdr", "terminology"})
-        QVERIFY(m_set->open(t));
-    seed(*m_set);
-    globals::get().reset();
-    globals::get().z_data = m_db->folder();
-    globals::get().zzlocal = m_db->folder();
-    m_boxes = std::make_unique<fixture::scripted>();
-    m_errors = std::make_unique<fixture::errors>();
-    m_printed.clear();
-    m_answer = true;
-    reports::setpreviewhook([this](const reports::layout& l) {
-        if (l.name() == QLatin1String("handicapspread"))
-            m_printed = fixture::printed(l);
-        return m_answer;
-    });
-}
+void tst_spread::init() { m_w = std::make_unique<printworld>(std::initializer_list<const char*>{"player", "scorehdr", "terminology"}, seed); }
 
 void tst_spread::cleanup()
 {
     delete m_form;
-    reports::setpreviewhook({});
-    QVERIFY(m_errors->seen.empty());
-    QCOMPARE(m_boxes->left(), 0);
-    m_errors.reset();
-    m_boxes.reset();
-    m_set.reset();
-    m_db.reset();
+    m_w->check();
+    m_w.reset();
 }
 
 handicapspread* tst_spread::open()
@@ -116,10 +85,10 @@ handicapspread* tst_spread::open()
 
 std::vector<row> tst_spread::spreadrows()
 {
-    if (!m_set->attach(m_db->path("spread.dbf"), "sp"))
+    if (!m_w->set.attach(m_w->db.path("spread.dbf"), "sp"))
         return {};
-    auto rows = m_set->select("SELECT * FROM sp.spread ORDER BY rowid");
-    m_set->detach("sp");
+    auto rows = m_w->set.select("SELECT * FROM sp.spread ORDER BY rowid");
+    m_w->set.detach("sp");
     return rows.value_or(std::vector<row>{});
 }
 
@@ -138,8 +107,8 @@ void tst_spread::cexplain()
     QFETCH(QStringList, drop);
     QFETCH(QString, expected);
     for (const QString& t : drop)
-        QVERIFY(m_set->markwhere("terminology", "term = ?", {t}));
-    QCOMPARE(spreads::cexplain(*m_set), std::optional(expected));
+        QVERIFY(m_w->set.markwhere("terminology", "term = ?", {t}));
+    QCOMPARE(spreads::cexplain(m_w->set), std::optional(expected));
 }
 
 // "Print": the index afresh, the 20 newest rounds into spread, and the printout; then it closes.
@@ -150,7 +119,7 @@ void tst_spread::print()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Player Handicap Spread"));
     QCOMPARE(get<QComboBox>("Comboplayer")->currentText(), QStringLiteral("Cal"));
     // A spread of an earlier printout is replaced without a question.
-    QFile old(m_db->path("spread.dbf"));
+    QFile old(m_w->db.path("spread.dbf"));
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("an older file");
     old.close();
@@ -163,9 +132,9 @@ void tst_spread::print()
     QStringList fields;
     for (const auto& f : store::table(u"scorehdr")->fields)
         fields << f.name;
-    QVERIFY(m_set->attach(m_db->path("spread.dbf"), "sp"));
-    const auto columns = m_set->select("SELECT name FROM pragma_table_info('spread', 'sp') ORDER BY cid");
-    m_set->detach("sp");
+    QVERIFY(m_w->set.attach(m_w->db.path("spread.dbf"), "sp"));
+    const auto columns = m_w->set.select("SELECT name FROM pragma_table_info('spread', 'sp') ORDER BY cid");
+    m_w->set.detach("sp");
     QStringList names;
     for (const row& c : columns.value())
         names << c.value("name").toString();
@@ -179,13 +148,14 @@ void tst_spread::print()
         const int n = r.value("round").toInt();
         QCOMPARE(r.value("pick").toString().trimmed(), n <= 13 ? QString::number(n - 3) : QString());
     }
-    const auto old1 = m_set->selectone("SELECT pick FROM scorehdr WHERE player = '000003' AND round = 1");
+    const auto old1 = m_w->set.selectone("SELECT pick FROM scorehdr WHERE player = '000003' AND round = 1");
     QCOMPARE(old1->value("pick").toString().trimmed(), QString()); // cleared first
-    const auto ann = m_set->selectone("SELECT pick FROM scorehdr WHERE player = '000001'");
+    const auto ann = m_w->set.selectone("SELECT pick FROM scorehdr WHERE player = '000001'");
     QCOMPARE(ann->value("pick").toString().trimmed(), QStringLiteral("1"));
 
-    QVERIFY(!m_printed.isEmpty());
-    const QString t = m_printed.join('\n');
+    QCOMPARE(m_w->print.previews, 1);
+    QCOMPARE(m_w->print.layout, QStringLiteral("handicapspread"));
+    const QString t = m_w->print.pages.join('\n');
     // The mean of 4 to 13 is 8.5, times 0.96 is 8.16.
     for (const char* want : {"Cal Berg", "Handicap Index 8.2", "Golf Handicap",
                              "The index tells what a golfer can shoot on a good day.", "04/26/2024"})
@@ -201,23 +171,24 @@ void tst_spread::print()
 // Cancelled at the preview or the print dialog: the form closes all the same.
 void tst_spread::closeswithoutprinting()
 {
-    m_answer = false;
+    m_w->print.answer = false;
     QVERIFY(open());
     QCOMPARE(get<QComboBox>("Comboplayer")->currentText(), QStringLiteral("Ann")); // no default golfer
     get<QComboBox>("Comboplayer")->setCurrentIndex(1);
     get<QPushButton>("print")->click();
     QTRY_VERIFY(!m_form);
+    QCOMPARE(m_w->print.previews, 1);
     QCOMPARE(spreadrows().size(), size_t(20));
 }
 
 void tst_spread::golferwithoutrounds()
 {
-    QVERIFY(m_set->exec("UPDATE main.scorehdr SET deleted = 1 WHERE player = '000001'"));
+    QVERIFY(m_w->set.exec("UPDATE main.scorehdr SET deleted = 1 WHERE player = '000001'"));
     QVERIFY(open());
     get<QPushButton>("print")->click();
     QTRY_VERIFY(!m_form);
     QCOMPARE(spreadrows().size(), size_t(0));
-    const QString t = m_printed.join('\n');
+    const QString t = m_w->print.pages.join('\n');
     QVERIFY2(t.contains("Ann Smith") && t.contains("Handicap Index 18.4") && t.contains("No rounds posted yet."),
              qPrintable(t));
 }

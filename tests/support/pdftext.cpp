@@ -30,4 +30,16 @@ QStringList printed(const reports::layout& l)
     return pdftext(path);
 }
 
+printcapture::printcapture(bool a) : answer(a)
+{
+    reports::setpreviewhook([this](const reports::layout& l) {
+        ++previews;
+        layout = l.name();
+        pages = printed(l);
+        return answer;
+    });
+}
+
+printcapture::~printcapture() { reports::setpreviewhook({}); }
+
 } // namespace fixture

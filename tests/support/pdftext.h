@@ -13,4 +13,19 @@ QStringList pdftext(const QString& path);
 // be written. Words keep their order within a line; lines are joined by "\n".
 QStringList printed(const reports::layout& l);
 
+// While it lives, reports::preview() shows no dialog: the layout is written to PDF and read back
+// here instead, and preview() returns answer (whether the user printed).
+class printcapture {
+public:
+    explicit printcapture(bool answer = true);
+    ~printcapture();
+    printcapture(const printcapture&) = delete;
+    printcapture& operator=(const printcapture&) = delete;
+
+    bool answer;
+    int previews = 0;  // layouts previewed so far
+    QString layout;    // the name of the last one
+    QStringList pages; // its text, page by page
+};
+
 } // namespace fixture

@@ -1,6 +1,6 @@
 #pragma once
-// What the statistics windows share: their private set of open tables, read before the window
-// is built, the golfer's name for their captions and their "Player" list.
+// What the hole analysis and the putting statistics share: their private set of open tables, read
+// before the window is built, the golfer's name for their captions and their "Player" list.
 #include "store/tableset.h"
 #include "widgets/golferlist.h"
 
