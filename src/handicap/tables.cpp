@@ -1,4 +1,5 @@
 #include "tables.h"
+
 #include "store/fields.h"
 #include "store/rows.h"
 

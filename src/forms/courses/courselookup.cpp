@@ -1,5 +1,4 @@
 #include "courselookup.h"
-#include "store/fields.h"
 #include "coursemaintenance.h"
 #include "weblinks.h"
 
@@ -10,6 +9,7 @@
 #include "forms/lookup/lookupdata.h"
 #include "platform/internetstate.h"
 #include "platform/web.h"
+#include "store/fields.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,18 +1,18 @@
 #include "playerlookup.h"
-#include "store/fields.h"
-#include "store/rows.h"
-#include "forms/lookup/lookupdata.h"
 
 #include "core/globals.h"
 #include "core/settings.h"
 #include "errors/messages.h"
 #include "forms/golfers/pmaintenance.h"
+#include "forms/lookup/lookupdata.h"
 #include "forms/posting/postscore.h"
 #include "forms/stats/approach.h"
 #include "forms/stats/graphmisc.h"
 #include "forms/stats/linearset.h"
 #include "forms/stats/scorecard.h"
 #include "forms/stats/statistics.h"
+#include "store/fields.h"
+#include "store/rows.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "lookupdata.h"
-#include "store/fields.h"
 
+#include "store/fields.h"
 #include "widgets/maskvalidator.h"
 
 namespace lookup {

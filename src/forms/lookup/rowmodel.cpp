@@ -1,4 +1,5 @@
 #include "rowmodel.h"
+
 #include "store/fields.h"
 
 #include <QHeaderView>
