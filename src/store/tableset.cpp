@@ -85,12 +85,13 @@ bool tableset::connect(const QString& stmt, const QString& table, here loc)
             return false;
         }
         // A rollback journal works on shared folders too; FULL makes a commit survive a power cut.
+        // A 32 MB page cache keeps the hole rows' indexes in memory while a golfer's rounds are marked.
         // Reading the schema tells a database another program holds (busy) or a damaged file.
         QSqlError e;
         bool ok = true;
         {
             QSqlQuery q(m_db);
-            for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL",
+            for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", "PRAGMA cache_size=-32768",
                                     "SELECT count(*) FROM main.sqlite_master"})
                 if (ok && !q.exec(QLatin1String(sql))) {
                     e = q.lastError();
