@@ -6,7 +6,9 @@
 class playerlookup : public lookupform {
     Q_OBJECT
 public:
-    explicit playerlookup(QWidget* parent = nullptr);
+    explicit playerlookup(std::unique_ptr<store::tableset> set, QWidget* parent = nullptr);
+    // Opens the lookup over the data folder in the work area, at its first golfer.
+    static playerlookup* open(QWidget* opener = nullptr);
 
 public slots:
     void addgolfer();
@@ -23,6 +25,7 @@ public slots:
     void openscorecard(const QString& player);
 
 protected:
+    void start() override;
     void add() override { addgolfer(); }
     void edit() override { editgolfer(); }
     void ordered() override;

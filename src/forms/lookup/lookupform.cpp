@@ -2,6 +2,7 @@
 #include "lookupdata.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "widgets/maskvalidator.h"
 
@@ -19,8 +20,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-lookupform::lookupform(const QString& table, std::vector<rowmodel::column> columns, QWidget* parent)
-    : QWidget(parent), m_set(globals::get().z_data), m_table(table)
+lookupform::lookupform(const QString& table, std::vector<rowmodel::column> columns,
+                       std::unique_ptr<store::tableset> set, QWidget* parent)
+    : QWidget(parent), m_own(std::move(set)), m_set(*m_own), m_table(table)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -92,6 +94,18 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     lay->addWidget(m_grid, 1);
     lay->addWidget(m_searcharea);
     lay->addLayout(m_buttons);
+}
+
+lookupform* lookupform::open(const std::function<lookupform*(std::unique_ptr<store::tableset>)>& make,
+                             QWidget* opener)
+{
+    return workspace::open(
+        [&] {
+            lookupform* f = make(std::make_unique<store::tableset>(globals::get().z_data));
+            f->start();
+            return f;
+        },
+        false, opener);
 }
 
 lookupform::~lookupform()

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -49,7 +50,16 @@ public slots:
     void seekcurrent(const QVariant& key);
 
 protected:
-    lookupform(const QString& table, std::vector<rowmodel::column> columns, QWidget* parent);
+    // Builds the window; the lookup works in set from now on and closes it with itself. No
+    // statement runs here: start() makes the first reading once the window is built.
+    lookupform(const QString& table, std::vector<rowmodel::column> columns, std::unique_ptr<store::tableset> set,
+               QWidget* parent);
+    // Opens the lookup's tables and puts the list where it starts.
+    virtual void start() = 0;
+    // Builds a lookup with make over a set of the data folder, starts it and shows it in the work
+    // area (opener gets the activation back when it closes); null when a store failure was
+    // reported while it opened.
+    static lookupform* open(const std::function<lookupform*(std::unique_ptr<store::tableset>)>& make, QWidget* opener);
 
     virtual void add() {}
     virtual void edit() {}
@@ -76,7 +86,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 
-    store::tableset m_set;
+private:
+    std::unique_ptr<store::tableset> m_own;
+
+protected:
+    store::tableset& m_set;
     QTableView* m_grid = nullptr;
     QComboBox* m_sequence = nullptr;
     QFrame* m_searcharea = nullptr;
