@@ -1,6 +1,7 @@
 // Opening the golfer form on a heavy golfer: 5,000 rounds posted hole by hole (90,000 hole
 // records), with all the work the form does before its window shows, and its two lists.
 #include "fixture.h"
+#include "firstpaint.h"
 #include "history.h"
 
 #include "core/globals.h"
@@ -81,6 +82,14 @@ void openingafterpost(benchmark::State& st)
     }
 }
 BENCHMARK(openingafterpost)->Unit(benchmark::kMillisecond);
+
+// From the click to the first paint, as the golfer lookup opens it.
+void firstpaintsteady(benchmark::State& st)
+{
+    open();
+    firstpaint(st, [] { return pmaintenance::open(heavy().recno, pmaintenance::mode::performance); });
+}
+BENCHMARK(firstpaintsteady)->Unit(benchmark::kMillisecond);
 
 // Showing "Handicap Spread": every round in the list.
 void spreadpage(benchmark::State& st)

@@ -11,11 +11,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <thread>
 
 int main(int argc, char** argv)
 {
+    // The menu bar belongs to the window. Asking the desktop for a global one of its own would also
+    // keep the window from showing while the session bus is looked for.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     application app(argc, argv);
     errors::routine top("main");
+    // Reading the font database is the longest step before the window shows, and the window needs
+    // it only to lay itself out: it is read beside the checks (its functions are thread-safe).
+    std::jthread fonts([] { QFontDatabase::families(); });
 
     const startup::parameter p = startup::readparameter(app.arguments().value(1));
     globals& g = globals::get();
@@ -51,6 +59,7 @@ int main(int argc, char** argv)
                 w.setbackgroundpicture(true);
             else
                 w.setlogovisible(true);
+            w.afterfirstpaint(startup::settle);
             w.showcentred();
             rc = app.exec();
         }

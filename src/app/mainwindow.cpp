@@ -16,6 +16,8 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
+#include <utility>
 
 static void initimages() { Q_INIT_RESOURCE(images); }
 
@@ -70,8 +72,6 @@ mainwindow::mainwindow() : m_area(new QMdiArea(this))
     setObjectName(QStringLiteral("mainwindow"));
     setWindowTitle(QStringLiteral("Parloom Golf Tracking"));
     setWindowIcon(QIcon(QStringLiteral(":/images/roreve4.png")));
-    m_ballontee.load(QStringLiteral(":/images/ballontee.jpg"));
-    m_newlogo.load(QStringLiteral(":/images/newlogo.jpg"));
 
     m_area->setObjectName(QStringLiteral("area"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -86,7 +86,6 @@ mainwindow::mainwindow() : m_area(new QMdiArea(this))
     workspace::setlogohandler([this](bool on) { setlogovisible(on); });
     workspace::setpicturehandler([this](bool on) { setbackgroundpicture(on); });
     buildmenu();
-    paintbackground();
 }
 
 mainwindow::~mainwindow()
@@ -196,16 +195,31 @@ void mainwindow::setlogovisible(bool on)
     paintbackground();
 }
 
+// Composed once for the size the work area shows at: nothing while the window is hidden, and a
+// picture is decoded only when it is first shown.
 void mainwindow::paintbackground()
 {
     const QSize size = m_area->viewport()->size();
-    if (size.isEmpty())
+    if (!m_area->isVisible() || size.isEmpty())
         return;
+    const composed now{size, m_picture, m_logo};
+    if (now == m_composed)
+        return;
+    m_composed = now;
+    if (m_picture && m_ballontee.isNull())
+        m_ballontee.load(QStringLiteral(":/images/ballontee.jpg"));
+    if (m_logo && m_newlogo.isNull())
+        m_newlogo.load(QStringLiteral(":/images/newlogo.jpg"));
     QPixmap back(size);
     back.fill(green);
     QPainter p(&back);
     if (m_picture && !m_ballontee.isNull()) {
-        const QPixmap scaled = m_ballontee.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        // Near its own size the picture is stretched by repeating a row or column here and there,
+        // which no eye sees; smooth scaling would cost the first paint several milliseconds.
+        const QSize to = m_ballontee.size().scaled(size, Qt::KeepAspectRatioByExpanding);
+        const bool near = std::abs(to.width() - m_ballontee.width()) * 50 <= m_ballontee.width();
+        const QPixmap scaled = m_ballontee.scaled(size, Qt::KeepAspectRatioByExpanding,
+                                                  near ? Qt::FastTransformation : Qt::SmoothTransformation);
         p.drawPixmap((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
     }
     if (m_logo)
@@ -214,10 +228,28 @@ void mainwindow::paintbackground()
     m_area->setBackground(back);
 }
 
+void mainwindow::afterfirstpaint(std::function<void()> f)
+{
+    m_afterpaint = std::move(f);
+}
+
 bool mainwindow::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == m_area->viewport() && e->type() == QEvent::Resize)
-        paintbackground();
+    if (o == m_area->viewport()) {
+        switch (e->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+            paintbackground();
+            break;
+        case QEvent::Paint:
+            // Queued: it runs once this paint is on the screen.
+            if (m_afterpaint)
+                QTimer::singleShot(0, this, [f = std::exchange(m_afterpaint, {})] { f(); });
+            break;
+        default:
+            break;
+        }
+    }
     return QMainWindow::eventFilter(o, e);
 }
 

@@ -3,6 +3,7 @@
 // the menu bar.
 #include <QMainWindow>
 #include <QPixmap>
+#include <functional>
 
 class QMdiArea;
 class QMenu;
@@ -24,6 +25,9 @@ public:
 
     // Centres the window on its screen and shows it.
     void showcentred();
+    // Runs f once, as soon as the work area has painted for the first time: for what need not
+    // keep the window from showing.
+    void afterfirstpaint(std::function<void()> f);
 
 signals:
     // Ends the event loop (File > Exit, a started live update, closing the window).
@@ -46,6 +50,13 @@ private:
     QAction* m_animations = nullptr;
     QPixmap m_ballontee;
     QPixmap m_newlogo;
+    struct composed {
+        QSize size;
+        bool picture = false;
+        bool logo = false;
+        bool operator==(const composed&) const = default;
+    } m_composed;
+    std::function<void()> m_afterpaint;
     bool m_picture = false;
     bool m_logo = false;
 };

@@ -31,8 +31,8 @@ void weatherforecast() { ::weatherforecast::open(); }
 void scorecard(const QString& player) { ::scorecard::open(player); }
 void handicapspread() { ::handicapspread::open(); }
 void reportcard() { ::reportcard::open(); }
-void playerlookup() { workspace::open([] { return new ::playerlookup; }); }
-void courselookup() { workspace::open([] { return new ::courselookup; }); }
+void playerlookup() { ::playerlookup::open(); }
+void courselookup() { ::courselookup::open(); }
 void postscore(const QString& player) { ::postscore::open(player); }
 void valdane() { ::valdane::open(); }
 void courselinks() { ::courselinks::open(); }

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <memory>
+#include <utility>
 
 namespace startup {
 
@@ -18,6 +19,12 @@ QString withslash(QString folder)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
+}
+
+bool& pendingsave()
+{
+    static bool pending = false;
+    return pending;
 }
 
 void call(const std::function<void()>& f)
@@ -140,7 +147,8 @@ static outcome checks(bool first, store::tableset& common, const forms& f)
             return outcome::end;
     } else {
         ++g.zs_runcount;
-        savesettings();
+        // Written once the main window shows (settle): nothing the user sees waits for the disk.
+        pendingsave() = true;
     }
     return outcome::run;
 }
@@ -157,8 +165,15 @@ outcome run(bool first, const forms& f)
     return checks(first, *g.common, f);
 }
 
+void settle()
+{
+    if (std::exchange(pendingsave(), false))
+        savesettings();
+}
+
 void finish()
 {
+    settle();
     globals::get().common = nullptr;
     delete commonset();
     commonset() = nullptr;

@@ -53,7 +53,11 @@ enum class outcome { run, end };
 // program was started and the program ends without showing its window.
 outcome run(bool first, const forms& f);
 
-// After the event loop: closes the common set.
+// What start-up leaves until the main window has shown: saving the settings with the raised start
+// count. Done at the latest by finish().
+void settle();
+
+// After the event loop: settles what is left and closes the common set.
 void finish();
 
 } // namespace startup

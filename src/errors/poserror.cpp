@@ -17,11 +17,6 @@ namespace {
 
 QString call(const std::function<QString()>& f) { return f ? f() : QString(); }
 
-bool islockconflict(int number)
-{
-    return number == store::err_fileinuse || number == store::err_recinuse || number == store::err_recnotlocked;
-}
-
 QString loginname()
 {
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name)
@@ -137,7 +132,7 @@ bool poserror::operator()(const store::error& e) const
 
     const QString text = description(e);
     bool missingdatabase = false;
-    if (islockconflict(e.number)) {
+    if (store::lockconflict(e.number)) {
         const QString title = e.number == store::err_fileinuse ? QStringLiteral("Retry file lock!")
                                                                 : QStringLiteral("Retry record lock!");
         if (messages::offer(text + QStringLiteral("Try lock again?"), title))

@@ -9,7 +9,7 @@ namespace handicap {
 
 namespace {
 
-bool counts(const round& r) { return r.posttype.trimmed() == QLatin1String("1"); }
+bool counts(const round& r) { return r.counted; }
 
 bool newer(const round& a, const round& b)
 {

@@ -19,7 +19,7 @@ tenths totenths(double v);
 double fromtenths(tenths t);
 
 // The five ways the forms compute an index. They differ in where only rounds that count for the
-// handicap (posttype "1") are admitted, and in whether all old marks are cleared first:
+// handicap (posttype "1", round::counted) are admitted, and in whether all old marks are cleared first:
 //   A  every 18-hole round is taken and may be picked            marks kept
 //   B  only counting rounds are taken                            marks kept
 //   C  every 18-hole round is taken, only counting ones picked   marks cleared
@@ -38,7 +38,7 @@ struct round {
     QDate date;
     int number = 0; // the golfer's round number: of two rounds on one date the higher is newer
     int holes = 18;
-    QString posttype; // "1" the round counts for the handicap
+    bool counted = true; // the round counts for the handicap
     int ags = 0;
     tenths rating = 0;
     int slope = 0;

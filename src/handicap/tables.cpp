@@ -1,5 +1,7 @@
 #include "tables.h"
+
 #include "store/fields.h"
+#include "store/rows.h"
 
 #include <algorithm>
 
@@ -7,7 +9,10 @@ namespace handicap {
 
 namespace {
 
-const QString scorehdr = QStringLiteral("scorehdr");
+namespace hdr = fields::scorehdr;
+namespace hole = fields::course;
+namespace crs = fields::courseinfo;
+const QString& scorehdr = hdr::table;
 
 // What the index computation finds in the tables: the rounds it may take (the newest rounds that
 // pass its test, at most 20) with their new values, and whether other rounds of the golfer carry
@@ -38,28 +43,31 @@ std::optional<found> load(store::tableset& s, const QString& id, variant v)
     if (!golfer || golfer->isEmpty())
         return std::nullopt;
     // The same test as compute() applies to the rounds it walks.
-    const QString datedown = store::tableset::orderby(scorehdr, QStringLiteral("datedown"));
+    const QString datedown = store::tableset::orderby(scorehdr, hdr::order::datedown);
+    QVariantList binds{id};
+    if (takesonlycounting(v))
+        binds << store::posttypecode(true);
     const auto rows = s.select(QStringLiteral("SELECT recno, date, round, holes, posttype, ags, rating, slope, diff, pick "
                                               "FROM scorehdr WHERE player = ? AND holes = 18%1 %2 LIMIT %3")
-                                   .arg(takesonlycounting(v) ? QStringLiteral(" AND posttype = '1'") : QString(), datedown)
+                                   .arg(takesonlycounting(v) ? QStringLiteral(" AND posttype = ?") : QString(), datedown)
                                    .arg(newest),
-                               {id});
+                               binds);
     if (!rows)
         return std::nullopt;
     found out;
     std::vector<round> rounds;
     rounds.reserve(rows->size());
     for (const auto& r : *rows) {
-        rounds.push_back(round{r.value(QStringLiteral("recno")).toLongLong(),
-                               QDate::fromString(r.value(QStringLiteral("date")).toString(), Qt::ISODate),
-                               r.value(QStringLiteral("round")).toInt(),
-                               r.value(QStringLiteral("holes")).toInt(),
-                               r.value(QStringLiteral("posttype")).toString(),
-                               r.value(QStringLiteral("ags")).toInt(),
-                               totenths(r.value(QStringLiteral("rating")).toDouble()),
-                               r.value(QStringLiteral("slope")).toInt(),
-                               totenths(r.value(QStringLiteral("diff")).toDouble()),
-                               r.value(QStringLiteral("pick")).toString()});
+        rounds.push_back(round{r.value(fields::recno).toLongLong(),
+                               QDate::fromString(r.value(hdr::date).toString(), Qt::ISODate),
+                               r.value(hdr::round).toInt(),
+                               r.value(hdr::holes).toInt(),
+                               store::counts(r.value(hdr::posttype)),
+                               r.value(hdr::ags).toInt(),
+                               totenths(r.value(hdr::rating).toDouble()),
+                               r.value(hdr::slope).toInt(),
+                               totenths(r.value(hdr::diff).toDouble()),
+                               r.value(hdr::pick).toString()});
         out.candidates << rounds.back().recno;
     }
     if (clearsmarks(v)) {
@@ -71,45 +79,39 @@ std::optional<found> load(store::tableset& s, const QString& id, variant v)
             return std::nullopt;
         out.stale = any->toBool();
     }
-    out.res = compute(std::move(rounds), v, totenths(golfer->value(QStringLiteral("startphi")).toDouble()));
+    out.res = compute(std::move(rounds), v, totenths(golfer->value(fields::player::startphi).toDouble()));
     return out;
 }
 
-// The tee's two hole rows by side ("1" holes 1 to 9, "2" holes 10 to 18); a missing one is
-// empty. The configuration name narrows the rows unless the course has no configurations.
-std::optional<std::pair<store::row, store::row>> holerows(store::tableset& s, const tee& t)
+// The tee's two hole rows by side (holes 1 to 9, holes 10 to 18); a missing one is all zero. The
+// configuration name narrows the rows of a course with named configurations.
+std::optional<std::pair<store::siderec, store::siderec>> holerows(store::tableset& s, const tee& t)
 {
     const QString course = key::course(t.course);
     const auto config = s.scalar(QStringLiteral("SELECT config FROM courseinfo WHERE course = ?"), {course});
     if (!config)
         return std::nullopt;
-    const bool named = config->isNull() || config->toInt() != 1;
     QVariantList binds{course, key::color(t.color)};
     QString sql = QStringLiteral("SELECT * FROM course WHERE course = ? AND color = ?");
-    if (named) {
+    if (store::namedconfigs(*config)) {
         sql += QStringLiteral(" AND cfigname = ?");
         binds << key::cfigname(t.cfigname);
     }
-    sql += QStringLiteral(" AND side IN ('1', '2') ") + store::tableset::orderby(QStringLiteral("course"),
-                                                                                QStringLiteral("courseside"));
+    sql += QStringLiteral(" AND side IN (?, ?) ") + store::tableset::orderby(hole::table, hole::order::courseside);
+    binds << store::sidecode(false) << store::sidecode(true);
     const auto rows = s.select(sql, binds);
     if (!rows)
         return std::nullopt;
-    std::pair<store::row, store::row> out;
+    std::pair<store::siderec, store::siderec> out;
+    bool seen[2] = {false, false};
     for (const auto& r : *rows) {
-        store::row& slot = r.value(QStringLiteral("side")).toString() == QLatin1String("1") ? out.first : out.second;
-        if (slot.isEmpty())
-            slot = r;
+        const auto side = store::siderec::fromrow(r);
+        if (!seen[side.back]) {
+            seen[side.back] = true;
+            (side.back ? out.second : out.first) = side;
+        }
     }
     return out;
-}
-
-int sumnine(const store::row& r, QLatin1String what)
-{
-    int sum = 0;
-    for (int h = 1; h <= 9; ++h)
-        sum += r.value(QStringLiteral("h%1%2").arg(h).arg(what)).toInt();
-    return sum;
 }
 
 } // namespace
@@ -136,7 +138,7 @@ std::optional<double> calcphi(store::tableset& s, const QString& player, variant
                             QVariantList{id} + f->candidates))
         return std::nullopt;
     for (const mark& m : f->res.rounds) {
-        if (m.changed && !s.update(scorehdr, m.recno, {{QStringLiteral("diff"), fromtenths(m.diff)}, {QStringLiteral("pick"), m.pick}}))
+        if (m.changed && !s.update(scorehdr, m.recno, {{hdr::diff, fromtenths(m.diff)}, {hdr::pick, m.pick}}))
             return std::nullopt;
     }
     if (!t.commit())
@@ -151,12 +153,12 @@ std::optional<int> setpar(store::tableset& s, int holes, side sd, int gender, co
                                       {key::course(t.course)});
         if (!info)
             return std::nullopt;
-        return info->value(gender == 1 ? QStringLiteral("par") : QStringLiteral("wpar")).toInt();
+        return info->value(gender == 1 ? crs::par : crs::wpar).toInt();
     }
     const auto rows = holerows(s, t);
     if (!rows)
         return std::nullopt;
-    return sumnine(sd == side::front ? rows->first : rows->second, QLatin1String("par"));
+    return (sd == side::front ? rows->first : rows->second).parsum();
 }
 
 std::optional<card> setparcard(store::tableset& s, const tee& t)
@@ -166,14 +168,14 @@ std::optional<card> setparcard(store::tableset& s, const tee& t)
         return std::nullopt;
     card out;
     int first = 0;
-    for (const auto* r : {&rows->first, &rows->second}) {
-        out.par += sumnine(*r, QLatin1String("par"));
-        out.yards += sumnine(*r, QLatin1String("yards"));
-        for (int h = 1; h <= 9; ++h) {
-            cardhole& hole = out.holes[size_t(first + h - 1)];
-            hole.par = r->value(QStringLiteral("h%1par").arg(h)).toInt();
-            hole.yards = r->value(QStringLiteral("h%1yards").arg(h)).toInt();
-            hole.cap = r->value(QStringLiteral("h%1cap").arg(h)).toInt();
+    for (const store::siderec* r : {&rows->first, &rows->second}) {
+        out.par += r->parsum();
+        out.yards += r->yardsum();
+        for (size_t h = 0; h < 9; ++h) {
+            cardhole& hole = out.holes[size_t(first) + h];
+            hole.par = r->par[h];
+            hole.yards = r->yards[h];
+            hole.cap = r->cap[h];
         }
         first += 9;
     }

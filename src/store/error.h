@@ -24,6 +24,12 @@ enum errnum : int {
     err_badfile = 2006,        // a file is not a table of ours (update file, free table)
 };
 
+// 108, 109 and 130: another user holds what the statement needs; offered for retry.
+inline bool lockconflict(int number)
+{
+    return number == err_fileinuse || number == err_recinuse || number == err_recnotlocked;
+}
+
 struct error {
     int number = 0;
     QString message;

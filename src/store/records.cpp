@@ -1,4 +1,5 @@
 #include "records.h"
+
 #include "store/fields.h"
 
 namespace store {

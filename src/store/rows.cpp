@@ -1,5 +1,7 @@
 #include "rows.h"
 
+#include <numeric>
+
 namespace store {
 
 namespace {
@@ -288,6 +290,47 @@ row scorestatrec::torow() const
         {st::giravail, giravail},
         {st::penalty, penalty},
     };
+}
+
+namespace {
+namespace hole = fields::course;
+using nine = std::array<const QString*, 9>;
+const nine parfields{&hole::h1par, &hole::h2par, &hole::h3par, &hole::h4par, &hole::h5par,
+                &hole::h6par, &hole::h7par, &hole::h8par, &hole::h9par};
+const nine yardfields{&hole::h1yards, &hole::h2yards, &hole::h3yards, &hole::h4yards, &hole::h5yards,
+                 &hole::h6yards, &hole::h7yards, &hole::h8yards, &hole::h9yards};
+const nine capfields{&hole::h1cap, &hole::h2cap, &hole::h3cap, &hole::h4cap, &hole::h5cap,
+                &hole::h6cap, &hole::h7cap, &hole::h8cap, &hole::h9cap};
+} // namespace
+
+int siderec::parsum() const { return std::accumulate(par.begin(), par.end(), 0); }
+int siderec::yardsum() const { return std::accumulate(yards.begin(), yards.end(), 0); }
+
+siderec siderec::fromrow(const row& r)
+{
+    siderec x;
+    x.recno = r.value(fields::recno).toLongLong();
+    x.course = r.value(hole::course).toString();
+    x.cfigname = r.value(hole::cfigname).toString();
+    x.color = r.value(hole::color).toString();
+    x.back = r.value(hole::side).toString() == sidecode(true);
+    for (size_t i = 0; i < 9; ++i) {
+        x.par[i] = r.value(*parfields[i]).toInt();
+        x.yards[i] = r.value(*yardfields[i]).toInt();
+        x.cap[i] = r.value(*capfields[i]).toInt();
+    }
+    return x;
+}
+
+row siderec::torow() const
+{
+    row r{{hole::course, course}, {hole::cfigname, cfigname}, {hole::color, color}, {hole::side, sidecode(back)}};
+    for (size_t i = 0; i < 9; ++i) {
+        r.insert(*parfields[i], par[i]);
+        r.insert(*yardfields[i], yards[i]);
+        r.insert(*capfields[i], cap[i]);
+    }
+    return r;
 }
 
 } // namespace store

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 
 namespace store {
 
@@ -138,6 +139,24 @@ struct scorestatrec {
 
     static const QString& table() { return fields::scorestat::table; }
     static scorestatrec fromrow(const row& r);
+    row torow() const;
+};
+
+// One hole row of a tee (table course): the nine holes of one side.
+struct siderec {
+    qint64 recno = 0;
+    QString course;
+    QString cfigname;
+    QString color;
+    bool back = false; // side "2", holes 10 to 18
+    std::array<int, 9> par{};
+    std::array<int, 9> yards{};
+    std::array<int, 9> cap{}; // the stroke index
+    int parsum() const;
+    int yardsum() const;
+
+    static const QString& table() { return fields::course::table; }
+    static siderec fromrow(const row& r);
     row torow() const;
 };
 

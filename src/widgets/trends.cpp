@@ -121,7 +121,7 @@ std::optional<history> load(store::tableset& s, const QString& player, std::init
     // Hole records through the order hole (golfer, round, hole), which hands them over grouped by
     // round without a sort; grouping in SQL costs several times the read on a heavy history.
     if (wants(source::holes)) {
-        const QString k = store::table(fields::scoredet::table)->findorder(u"hole")->key;
+        const QString k = store::table(fields::scoredet::table)->findorder(fields::scoredet::order::hole)->key;
         const QString id = key::player(player);
         int last = -1;
         const bool ok = s.each(QStringLiteral("SELECT round, hole, par, strokes, putts, p1dist, date, coursename "

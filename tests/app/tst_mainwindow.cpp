@@ -63,6 +63,7 @@ private slots:
     void logo();
     void formsnotlandeddonothing();
     void lookupsopen();
+    void afterfirstpaint();
     void everycolumnshows_data();
     void everycolumnshows();
     void informationforms();
@@ -352,6 +353,26 @@ void tst_mainwindow::lookupsopen()
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         sub->widget()->close(); // a form that closes takes its frame along
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+}
+
+// What waits for the first paint runs once, after it, and never while the window is hidden.
+void tst_mainwindow::afterfirstpaint()
+{
+    int ran = 0;
+    bool painted = false;
+    m_w->afterfirstpaint([&] {
+        ++ran;
+        painted = m_w->isVisible();
+    });
+    QTest::qWait(50);
+    QCOMPARE(ran, 0);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QTRY_COMPARE(ran, 1);
+    QVERIFY(painted);
+    m_w->area()->viewport()->repaint();
+    QTest::qWait(20);
+    QCOMPARE(ran, 1);
 }
 
 // The printed reports' forms open over the logo, with the menu left unlocked.

@@ -47,6 +47,7 @@ private slots:
     void updatedeclinedasksagain();
     void liveupdate_data();
     void liveupdate();
+    void startcountsavedlater();
     void structurecheck();
     void structurecheckconflict();
     void nocontroltable();
@@ -279,6 +280,34 @@ void tst_startup::liveupdate()
     reload();
     QCOMPARE(g.zs_lastlive, QDate::currentDate().addDays(due ? 60 : 1));
     QCOMPARE(g.zs_runcount, due ? 5 : 6);
+}
+
+// The raised start count waits for the main window to show (settle), and reaches the file at the
+// end of the run at the latest; a due live update saves its date before anything shows.
+void tst_startup::startcountsavedlater()
+{
+    globals& g = globals::get();
+    g.reset();
+    g.zzlocal = m_local->path() + QLatin1Char('/');
+    g.z_data = m_db->folder();
+    g.zs_lastlive = QDate::currentDate().addDays(1);
+    g.zs_runcount = 5;
+    savesettings();
+    const auto filecount = [this] {
+        QFile f(local(QStringLiteral("ploom.mem")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QCOMPARE(startup::run(false, {}), startup::outcome::run);
+    QCOMPARE(g.zs_runcount, 6);
+    QVERIFY(filecount().contains("zs_runcount number 5"));
+    startup::settle();
+    QVERIFY(filecount().contains("zs_runcount number 6"));
+    startup::finish();
+
+    // Unsettled, finish() writes it.
+    QCOMPARE(startup::run(false, {}), startup::outcome::run);
+    startup::finish();
+    QVERIFY(filecount().contains("zs_runcount number 7"));
 }
 
 void tst_startup::structurecheck()

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "handicap/handicap.h"
 #include "handicap/tables.h"
+#include "store/rows.h"
 
 #include <QtTest>
 
@@ -16,9 +17,9 @@ const QDate today(2026, 6, 30);
 
 // An 18-hole round age days old; recno doubles as the age, so recno 1 is the newest. On rating
 // 70.0 and slope 113 the differential is ags - 70.
-handicap::round r18(qint64 age, int ags, const QString& posttype = QStringLiteral("1"))
+handicap::round r18(qint64 age, int ags, bool counted = true)
 {
-    return handicap::round{age, today.addDays(-age), int(1000 - age), 18, posttype, ags, 700, 113, 0, {}};
+    return handicap::round{age, today.addDays(-age), int(1000 - age), 18, counted, ags, 700, 113, 0, {}};
 }
 
 handicap::round stored(handicap::round r, handicap::tenths diff, const QString& pick)
@@ -137,7 +138,7 @@ void tst_handicap::workedexample()
     const int slope[] = {128, 131, 125, 135, 127};
     std::vector<handicap::round> rs;
     for (int i = 0; i < 5; ++i)
-        rs.push_back(stored({i + 1, today.addDays(-i), 10 - i, 18, "1", ags[i], handicap::totenths(rating[i]), slope[i], 0, {}},
+        rs.push_back(stored({i + 1, today.addDays(-i), 10 - i, 18, true, ags[i], handicap::totenths(rating[i]), slope[i], 0, {}},
                             999, "4"));
     for (variant v : {variant::A, variant::C}) {
         const auto res = handicap::compute(rs, v, 200);
@@ -156,16 +157,16 @@ void tst_handicap::workedexample()
 void tst_handicap::unratedround_data()
 {
     QTest::addColumn<variant>("v");
-    QTest::addColumn<QString>("posttype");
+    QTest::addColumn<bool>("counted");
     QTest::addColumn<int>("taken");
     QTest::addColumn<int>("index");
     // A one-time round saved without rating and slope counts for nothing: only the variants that
     // admit every posting type take it.
     for (variant v : {variant::A, variant::B, variant::C, variant::D, variant::E}) {
         const bool window = handicap::takesonlycounting(v);
-        QTest::addRow("one-time, not counted, %c", char('A' + int(v))) << v << "0" << (window ? 4 : 5) << (window ? 200 : 173);
+        QTest::addRow("one-time, not counted, %c", char('A' + int(v))) << v << false << (window ? 4 : 5) << (window ? 200 : 173);
         // A tee whose slope was never entered: every variant takes it.
-        QTest::addRow("tee without slope, %c", char('A' + int(v))) << v << "1" << 5 << 173;
+        QTest::addRow("tee without slope, %c", char('A' + int(v))) << v << true << 5 << 173;
     }
 }
 
@@ -174,11 +175,11 @@ void tst_handicap::unratedround_data()
 void tst_handicap::unratedround()
 {
     QFETCH(variant, v);
-    QFETCH(QString, posttype);
+    QFETCH(bool, counted);
     QFETCH(int, taken);
     QFETCH(int, index);
     std::vector<handicap::round> rs{r18(1, 90), r18(3, 88), r18(5, 91), r18(7, 95)};
-    handicap::round unrated = stored(r18(2, 80, posttype), 0, "2");
+    handicap::round unrated = stored(r18(2, 80, counted), 0, "2");
     unrated.rating = 0;
     unrated.slope = 0;
     rs.push_back(unrated);
@@ -233,7 +234,7 @@ void tst_handicap::fifthroundswitches()
     // Nothing picked: five rounds taken, none of which counts for the handicap.
     std::vector<handicap::round> off;
     for (qint64 age = 1; age <= 5; ++age)
-        off.push_back(stored(r18(age, 80 + int(age), "0"), 0, "1"));
+        off.push_back(stored(r18(age, 80 + int(age), false), 0, "1"));
     res = handicap::compute(off, variant::C, 153);
     QCOMPARE(res.taken, 5);
     QCOMPARE(res.used, 1);
@@ -306,7 +307,7 @@ void tst_handicap::variants()
     auto nine = stored(r18(1, 36), 10, "2");
     nine.holes = 9;
     rs.push_back(nine);
-    rs.push_back(stored(r18(2, 73, "0"), 0, "5"));
+    rs.push_back(stored(r18(2, 73, false), 0, "5"));
     for (int age = 3; age <= 21; ++age)
         rs.push_back(r18(age, 77 + age));
     rs.push_back(r18(22, 78));
@@ -543,7 +544,7 @@ void tst_handicap::calcphimatchescore()
     QVERIFY(rows);
     for (const auto& r : *rows)
         all.push_back({r["recno"].toLongLong(), r["date"].toDate(), r["round"].toInt(), r["holes"].toInt(),
-                       r["posttype"].toString(), r["ags"].toInt(), handicap::totenths(r["rating"].toDouble()),
+                       store::counts(r["posttype"]), r["ags"].toInt(), handicap::totenths(r["rating"].toDouble()),
                        r["slope"].toInt(), handicap::totenths(r["diff"].toDouble()), r["pick"].toString()});
     const auto expected = handicap::compute(all, v, 253);
     QVERIFY(!expected.fromstart);

@@ -106,7 +106,7 @@ void tst_coursemaint::newcourse()
     m_data.set->exec("UPDATE main.control SET course = 100");
     fixture::scripted boxes;
     prompts p;
-    auto* lookup = new courselookup;
+    auto* lookup = courselookup::open();
     show(lookup);
     click(lookup, "add");
     auto* form = opened<coursemaintenance>();

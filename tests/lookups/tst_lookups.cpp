@@ -160,7 +160,7 @@ void tst_lookups::golferorders()
     QFETCH(QString, found);
     golfers();
     fixture::scripted boxes;
-    auto* form = new playerlookup;
+    auto* form = playerlookup::open();
     show(form);
     auto* seq = child<QComboBox>(form, "sequence");
     QStringList names;
@@ -189,7 +189,7 @@ void tst_lookups::banding()
     const qint64 gone = fixture::put(*m_data.set, "player", {{"player", "000005"}, {"firstname", "Aaron"}, {"sortrec", 77}});
     m_data.set->mark("player", gone);
     fixture::scripted boxes;
-    auto* form = new playerlookup;
+    auto* form = playerlookup::open();
     show(form);
     auto numbers = [&] {
         QStringList out;
@@ -231,7 +231,7 @@ void tst_lookups::addgolfer()
     fixture::scripted boxes;
     if (made.isEmpty())
         boxes.answer(messages::answer::ok);
-    auto* form = new playerlookup;
+    auto* form = playerlookup::open();
     show(form);
     chooseorder(form, "LAST");
     search(form, "JONES");
@@ -299,7 +299,7 @@ void tst_lookups::deletegolfer()
     const QString settings = m_data.db->path("ploom.mem");
     fixture::scripted boxes;
     boxes.answer(yes ? messages::answer::yes : messages::answer::no);
-    auto* form = new playerlookup;
+    auto* form = playerlookup::open();
     show(form);
     search(form, golfer);
     click(form, "delete");
@@ -334,7 +334,7 @@ void tst_lookups::keys()
 {
     golfers();
     fixture::scripted boxes;
-    QPointer<playerlookup> form = new playerlookup;
+    QPointer<playerlookup> form = playerlookup::open();
     show(form);
     QWidget* grid = child(form, "EMPLOOKGRID");
     QVERIFY(grid->hasFocus());
@@ -356,7 +356,7 @@ void tst_lookups::keys()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!form);
 
-    form = new playerlookup;
+    form = playerlookup::open();
     show(form);
     QTest::keyClick(child(form, "EMPLOOKGRID"), Qt::Key_X);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -366,7 +366,7 @@ void tst_lookups::keys()
 void tst_lookups::emptylist()
 {
     fixture::scripted boxes; // any box fails the test
-    auto* form = new playerlookup;
+    auto* form = playerlookup::open();
     show(form);
     for (const char* b : {"edit", "delete", "performance", "trends", "stats", "post", "putting", "holes", "scorecard",
                           "top", "bottom"})
@@ -386,7 +386,7 @@ void tst_lookups::reactivation()
     fixture::scripted boxes;
     QMdiArea area;
     showarea(area);
-    auto* form = new playerlookup;
+    auto* form = playerlookup::open();
     QMdiSubWindow* mine = workspace::show(form);
     QVERIFY(mine);
     QWidget* other = another();
@@ -419,7 +419,7 @@ void tst_lookups::postscore()
     globals::get().zs_defplyr = QStringLiteral("000002");
     globals::get().common = m_data.set.get();
     fixture::scripted boxes;
-    auto* lookup = new playerlookup;
+    auto* lookup = playerlookup::open();
     show(lookup);
     search(lookup, "JOHN");
     click(lookup, qPrintable(button));
@@ -448,7 +448,7 @@ void tst_lookups::golferform()
     QFETCH(int, mode);
     golfers();
     fixture::scripted boxes;
-    auto* form = new playerlookup;
+    auto* form = playerlookup::open();
     show(form);
     search(form, "BOB");
     if (how == QLatin1String("E"))
@@ -491,7 +491,7 @@ void tst_lookups::courseopening()
     g.zs_runmiles = runmiles;
     setinternetstate([online] { return online ? 1 : 0; });
     fixture::scripted boxes;
-    auto* form = new courselookup;
+    auto* form = courselookup::open();
     show(form);
     QCOMPARE(child<QComboBox>(form, "sequence")->currentText(), look);
     QCOMPARE(form->currentrow().value("course").toString(), current);
@@ -508,7 +508,7 @@ void tst_lookups::courseorders()
     courses();
     globals::get().zs_crslook = QStringLiteral("NAME");
     fixture::scripted boxes;
-    auto* form = new courselookup;
+    auto* form = courselookup::open();
     show(form);
     auto* seq = child<QComboBox>(form, "sequence");
     QCOMPARE(seq->count(), 8);
@@ -559,7 +559,7 @@ void tst_lookups::deletecourse()
     fixture::scripted boxes;
     if (enabled)
         boxes.answer(messages::answer::yes);
-    auto* form = new courselookup;
+    auto* form = courselookup::open();
     show(form);
     search(form, name);
     const QString id = form->currentrow().value("course").toString();
@@ -596,7 +596,7 @@ void tst_lookups::weblinks()
     QList<QUrl> opened;
     platform::setwebhook([&](const QUrl& u) { opened << u; });
     fixture::scripted boxes;
-    auto* form = new courselookup;
+    auto* form = courselookup::open();
     show(form);
     const QString host = QStringLiteral(PLOOM_MAP_HOST);
 
@@ -634,7 +634,7 @@ void tst_lookups::websiteedited()
     fixture::scripted boxes;
     QMdiArea area;
     showarea(area);
-    auto* form = new courselookup;
+    auto* form = courselookup::open();
     QMdiSubWindow* mine = workspace::show(form);
     QVERIFY(mine);
     QCOMPARE(form->currentrow().value("course").toString(), QStringLiteral("000102"));
@@ -658,7 +658,7 @@ void tst_lookups::emptycourses()
     globals::get().zs_crslook = QStringLiteral("MILES");
     QList<QUrl> opened;
     platform::setwebhook([&](const QUrl& u) { opened << u; });
-    auto* form = new courselookup;
+    auto* form = courselookup::open();
     show(form);
     for (const char* b : {"edit", "delete", "website", "directions", "top", "bottom"})
         click(form, b);

@@ -360,7 +360,7 @@ void tst_statistics::print()
 
 void tst_statistics::opensfromthelookup()
 {
-    auto* lookup = new playerlookup;
+    auto* lookup = playerlookup::open();
     lookup->show();
     // The lookup lists by first name: Ann is current.
     child<QPushButton>(lookup, "stats")->click();

@@ -124,7 +124,7 @@ class tst_statsforms : public QObject {
     // The one window a button of the golfer lookup opened, painted once; null when not one.
     template <class T> T* fromlookup(const char* button)
     {
-        auto* lookup = new playerlookup;
+        auto* lookup = playerlookup::open();
         workspace::show(lookup);
         child<QPushButton>(lookup, button)->click();
         const auto forms = opened<T>(*m_area);

@@ -144,9 +144,11 @@ private slots:
     void openers()
     {
         fixture::scripted boxes;
-        playerlookup lookup;
-        lookup.setcurrent(m_recno);
-        const seen fromlookup = modal([&] { fixture::control<QPushButton>(&lookup, "trends")->click(); });
+        std::unique_ptr<playerlookup> lookup(playerlookup::open());
+        QVERIFY(lookup);
+        lookup->setAttribute(Qt::WA_DeleteOnClose, false);
+        lookup->setcurrent(m_recno);
+        const seen fromlookup = modal([&] { fixture::control<QPushButton>(lookup.get(), "trends")->click(); });
         QCOMPARE(fromlookup.title, QString("Ann Lee - Trends"));
         QVERIFY(fromlookup.locked);
         QVERIFY(!globals::get().zlockmenu());

@@ -1,5 +1,4 @@
 #include "courselookup.h"
-#include "store/fields.h"
 #include "coursemaintenance.h"
 #include "weblinks.h"
 
@@ -10,6 +9,7 @@
 #include "forms/lookup/lookupdata.h"
 #include "platform/internetstate.h"
 #include "platform/web.h"
+#include "store/fields.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -40,13 +40,14 @@ std::vector<rowmodel::column> coursecolumns()
 
 const QStringList& coursetables()
 {
-    static const QStringList t{QStringLiteral("plrcourse"), QStringLiteral("course"), QStringLiteral("tees")};
+    static const QStringList t{fields::plrcourse::table, fields::course::table, fields::tees::table};
     return t;
 }
 
 } // namespace
 
-courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("courseinfo"), coursecolumns(), parent)
+courselookup::courselookup(std::unique_ptr<store::tableset> set, QWidget* parent)
+    : lookupform(fields::courseinfo::table, coursecolumns(), std::move(set), parent)
 {
     setWindowTitle(QStringLiteral("Course Lookup"));
     setheaderorders(true);
@@ -71,24 +72,34 @@ courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("coursei
     g->addWidget(directions, 1, 1);
     g->addWidget(button(QStringLiteral("&Bottom"), QStringLiteral("bottom"), [this] { bottom(); }), 1, 4);
     g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { close(); }), 1, 5);
+}
 
-    m_set.open(QStringLiteral("control"));
-    m_set.open(QStringLiteral("courseinfo"));
+courselookup* courselookup::open(QWidget* opener)
+{
+    return static_cast<courselookup*>(
+        lookupform::open([](std::unique_ptr<store::tableset> s) { return new courselookup(std::move(s)); }, opener));
+}
+
+void courselookup::start()
+{
+    m_set.open(fields::control::table);
+    m_set.open(fields::courseinfo::table);
     m_set.setnearest(true);
     // At the first course by name; then the order the settings name, searched for the user's
     // own place where that order has one.
-    setorder(QStringLiteral("name"));
+    namespace order = fields::courseinfo::order;
+    setorder(order::name);
     setcurrent(model()->recnoat(0));
-    globals& g0 = globals::get();
+    const globals& g0 = globals::get();
     const QString look = g0.zs_crslook.trimmed().toLower();
-    if (lookup::ordernames(QStringLiteral("courseinfo")).contains(look.toUpper()))
+    if (lookup::ordernames(fields::courseinfo::table).contains(look.toUpper()))
         setorder(look);
     QVariant key;
-    if (look == QLatin1String("city"))
+    if (look == order::city)
         key = g0.zs_city.trimmed().toUpper();
-    else if (look == QLatin1String("miles"))
+    else if (look == order::miles)
         key = 1.0;
-    else if (look == QLatin1String("zip"))
+    else if (look == order::zip)
         key = g0.zs_zip.trimmed();
     if (key.isValid())
         seekcurrent(key);
@@ -102,13 +113,13 @@ courselookup::courselookup(QWidget* parent) : lookupform(QStringLiteral("coursei
 
 bool courselookup::isbase(const store::row& r) const
 {
-    return r.value(QStringLiteral("plbase")).toString().trimmed() == QLatin1String("PL") && !globals::get().mz_special;
+    return r.value(fields::courseinfo::plbase).toString().trimmed() == QLatin1String("PL") && !globals::get().mz_special;
 }
 
 void courselookup::currentchanged()
 {
     const store::row r = currentrow();
-    m_website->setEnabled(!r.value(QStringLiteral("website")).toString().trimmed().isEmpty());
+    m_website->setEnabled(!r.value(fields::courseinfo::website).toString().trimmed().isEmpty());
     m_delete->setEnabled(!r.isEmpty() && !isbase(r));
 }
 
@@ -135,17 +146,17 @@ void courselookup::deletecourse()
     if (r.isEmpty() || isbase(r))
         return;
     if (!messages::confirm(QStringLiteral("Delete this course now?"),
-                           QStringLiteral("Course Name: ") + r.value(QStringLiteral("name")).toString().trimmed())) {
+                           QStringLiteral("Course Name: ") + r.value(fields::courseinfo::name).toString().trimmed())) {
         m_grid->setFocus();
         return;
     }
-    removecurrent(coursetables(), [&] { return store::deletecourse(m_set, r.value(QStringLiteral("course")).toString()); });
+    removecurrent(coursetables(), [&] { return store::deletecourse(m_set, r.value(fields::courseinfo::course).toString()); });
 }
 
 void courselookup::visitwebsite()
 {
     const store::row r = currentrow();
-    const QString text = r.value(QStringLiteral("website")).toString().trimmed();
+    const QString text = r.value(fields::courseinfo::website).toString().trimmed();
     if (text.isEmpty())
         return;
     const auto url = weblinks::website(text);

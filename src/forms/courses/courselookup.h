@@ -8,7 +8,9 @@ class QPushButton;
 class courselookup : public lookupform {
     Q_OBJECT
 public:
-    explicit courselookup(QWidget* parent = nullptr);
+    explicit courselookup(std::unique_ptr<store::tableset> set, QWidget* parent = nullptr);
+    // Opens the lookup over the data folder in the work area, where the settings start it.
+    static courselookup* open(QWidget* opener = nullptr);
 
 public slots:
     void addcourse();
@@ -20,6 +22,7 @@ public slots:
     void drivingdirections(bool fixedorigin = false);
 
 protected:
+    void start() override;
     void add() override { addcourse(); }
     void edit() override { editcourse(); }
     void currentchanged() override;

@@ -1,4 +1,5 @@
 #include "teedata.h"
+#include "coursedata.h"
 #include "store/fields.h"
 
 namespace teedata {
@@ -72,6 +73,31 @@ bool savetee(store::tableset& s, const tee& t)
             return false;
     }
     return tr.commit();
+}
+
+entered entertee(store::tableset& s, const teekey& k, tee values)
+{
+    store::transaction t(s);
+    if (!t.ok())
+        return entered::failed;
+    const auto known = s.scalar(QStringLiteral("SELECT count(*) FROM courseinfo WHERE course = ?"), {key::course(k.course)});
+    if (!known)
+        return entered::failed;
+    if (known->toInt() == 0)
+        return entered::nocourse;
+    switch (coursedata::addtee(s, k.course, k.cfigname, k.color)) {
+    case coursedata::added::exists:
+        return entered::exists;
+    case coursedata::added::failed:
+        return entered::failed;
+    case coursedata::added::yes:
+        break;
+    }
+    // The rows just made, filled as one tee.
+    const tee made = readtee(s, k);
+    values.teerec = made.teerec;
+    values.side = made.side;
+    return savetee(s, values) && t.commit() ? entered::yes : entered::failed;
 }
 
 int holesum(const std::array<int, 18>& v, int first, int last)

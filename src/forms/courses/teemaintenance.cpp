@@ -14,7 +14,7 @@
 namespace {
 
 // Where things stand: hole panels in two rows of nine, the row labels left of them.
-constexpr int holeleft = 80, holestep = coursehole::width + 2, frontrow = 116, backrow = 226;
+constexpr int holeleft = 80, holestep = coursehole::step, frontrow = 116, backrow = 226;
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width = 66)
 {
@@ -52,12 +52,7 @@ teemaintenance::teemaintenance(const QString& lmode, const QString& course, cons
         box(QStringLiteral("cfigname"), cfig.trimmed(), 170, true)->move(540, 10);
     }
 
-    for (int h = 1; h <= 18; ++h) {
-        const bool back = h > 9;
-        auto* p = new coursehole(this, holeleft + ((h - 1) % 9) * holestep, back ? backrow : frontrow, h);
-        p->setObjectName(QStringLiteral("hole%1").arg(h));
-        m_holes[size_t(h - 1)] = p;
-    }
+    m_holes = coursehole::tee(this, holeleft, frontrow, backrow);
 
     m_tee = teedata::readtee(m_set, m_key);
 
@@ -79,12 +74,9 @@ teemaintenance::teemaintenance(const QString& lmode, const QString& course, cons
     m_wrating = number(QStringLiteral("wrating"), QStringLiteral("99.9"), QString::number(m_tee.wrating, 'f', 1), 70, 88);
     m_wslope = number(QStringLiteral("wslope"), QStringLiteral("999"), QString::number(m_tee.wslope), 140, 88);
 
-    const int yardsy = coursehole::rowtop(0), pary = coursehole::rowtop(1), handy = coursehole::rowtop(2);
-    for (int row : {frontrow, backrow}) {
-        label(this, QStringLiteral("Yards"), 10, row + yardsy);
-        label(this, QStringLiteral("Par"), 10, row + pary);
-        label(this, QStringLiteral("Handicap"), 10, row + handy);
-    }
+    const int yardsy = coursehole::rowtop(0), pary = coursehole::rowtop(1);
+    for (int row : {frontrow, backrow})
+        coursehole::rowlabels(this, 10, row, {QStringLiteral("Yards"), QStringLiteral("Par"), QStringLiteral("Handicap")});
     for (size_t h = 0; h < 18; ++h) {
         m_holes[h]->par->setstored(m_tee.par[h]);
         m_holes[h]->yards->setstored(m_tee.yards[h]);

@@ -1,17 +1,18 @@
 #include "playerlookup.h"
-#include "store/fields.h"
-#include "forms/lookup/lookupdata.h"
 
 #include "core/globals.h"
 #include "core/settings.h"
 #include "errors/messages.h"
 #include "forms/golfers/pmaintenance.h"
+#include "forms/lookup/lookupdata.h"
 #include "forms/posting/postscore.h"
 #include "forms/stats/approach.h"
 #include "forms/stats/graphmisc.h"
 #include "forms/stats/linearset.h"
 #include "forms/stats/scorecard.h"
 #include "forms/stats/statistics.h"
+#include "store/fields.h"
+#include "store/rows.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -38,23 +39,34 @@ std::vector<rowmodel::column> golfercolumns()
     };
 }
 
-// The tables a golfer's deletion marks records in, beside player and control.
-const QStringList& roundtables()
+} // namespace
+
+const QStringList& playerlookup::roundtables()
 {
-    static const QStringList t{QStringLiteral("scorehdr"), QStringLiteral("scoredet"), QStringLiteral("scorestat"),
-                               QStringLiteral("plrcourse")};
+    static const QStringList t{fields::scorehdr::table, fields::scoredet::table, fields::scorestat::table,
+                               fields::plrcourse::table};
     return t;
 }
 
-} // namespace
+bool playerlookup::removegolfer(store::tableset& s, const QString& id)
+{
+    if (!store::deleteplayer(s, id))
+        return false;
+    if (globals::get().zs_defplyr.trimmed() == id.trimmed()) {
+        globals::get().zs_defplyr.clear();
+        savesettings();
+    }
+    return true;
+}
 
-playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"), golfercolumns(), parent)
+playerlookup::playerlookup(std::unique_ptr<store::tableset> set, QWidget* parent)
+    : lookupform(fields::player::table, golfercolumns(), std::move(set), parent)
 {
     setWindowTitle(QStringLiteral("Golfer Lookup"));
     setexitkey(true);
     setkeepsearch(true);
     model()->setband([](const store::row& r) {
-        return r.value(QStringLiteral("sortrec")).toLongLong() % 2 == 0 ? QColor(206, 255, 206) : QColor(Qt::white);
+        return r.value(fields::player::sortrec).toLongLong() % 2 == 0 ? QColor(206, 255, 206) : QColor(Qt::white);
     });
 
     QGridLayout* g = buttons();
@@ -93,21 +105,28 @@ playerlookup::playerlookup(QWidget* parent) : lookupform(QStringLiteral("player"
                          openscorecard(currentid());
                  }), 2, 2);
     g->addWidget(button(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { close(); }), 2, 4);
+}
 
-    m_set.open(QStringLiteral("control"));
-    m_set.open(QStringLiteral("player"));
-    setorder(QStringLiteral("first"));
+playerlookup* playerlookup::open(QWidget* opener)
+{
+    return static_cast<playerlookup*>(
+        lookupform::open([](std::unique_ptr<store::tableset> s) { return new playerlookup(std::move(s)); }, opener));
+}
+
+void playerlookup::start()
+{
+    m_set.open(fields::control::table);
+    m_set.open(fields::player::table);
+    setorder(fields::player::order::first);
     setcurrent(model()->recnoat(0));
     fitwindow();
 }
 
-QString playerlookup::currentid() const { return currentrow().value(QStringLiteral("player")).toString(); }
+QString playerlookup::currentid() { return currentrow().value(fields::player::player).toString(); }
 
-QString playerlookup::currentname() const
+QString playerlookup::currentname()
 {
-    const store::row r = currentrow();
-    return r.value(QStringLiteral("firstname")).toString().trimmed() + QLatin1Char(' ') +
-           r.value(QStringLiteral("lastname")).toString().trimmed();
+    return store::playerrec::fromrow(currentrow()).name();
 }
 
 void playerlookup::ordered() { lookup::renumbersortrec(m_set, order()); }
@@ -129,7 +148,7 @@ void playerlookup::deletegolfer()
     const store::row r = currentrow();
     if (r.isEmpty())
         return;
-    const QString id = r.value(QStringLiteral("player")).toString();
+    const QString id = r.value(fields::player::player).toString();
     if (!messages::confirm(QStringLiteral("Deleting a golfer also removes all recorded scores\n"
                                           "and statistics for the golfer from the database.\n\n"
                                           "Are you sure you want to remove this golfer?"),
@@ -137,11 +156,7 @@ void playerlookup::deletegolfer()
         m_grid->setFocus();
         return;
     }
-    if (removecurrent(roundtables(), [&] { return store::deleteplayer(m_set, id); }) &&
-        globals::get().zs_defplyr.trimmed() == id.trimmed()) {
-        globals::get().zs_defplyr.clear();
-        savesettings();
-    }
+    removecurrent(roundtables(), [&] { return removegolfer(m_set, id); });
 }
 
 void playerlookup::openpmaintenance(qint64 recno, pmaintenance::mode m) { pmaintenance::open(recno, m, this); }

@@ -6,7 +6,16 @@
 class playerlookup : public lookupform {
     Q_OBJECT
 public:
-    explicit playerlookup(QWidget* parent = nullptr);
+    explicit playerlookup(std::unique_ptr<store::tableset> set, QWidget* parent = nullptr);
+    // Opens the lookup over the data folder in the work area, at its first golfer.
+    static playerlookup* open(QWidget* opener = nullptr);
+
+    // Deleting a golfer, as every golfer lookup does it: the golfer's rounds, hole records,
+    // statistics and course history with the golfer (the rebuild flag set), and the default
+    // golfer cleared and saved when it was this one. The tables the cascade needs beside player
+    // and control are roundtables().
+    static const QStringList& roundtables();
+    static bool removegolfer(store::tableset& s, const QString& id);
 
 public slots:
     void addgolfer();
@@ -23,11 +32,12 @@ public slots:
     void openscorecard(const QString& player);
 
 protected:
+    void start() override;
     void add() override { addgolfer(); }
     void edit() override { editgolfer(); }
     void ordered() override;
 
 private:
-    QString currentid() const;
-    QString currentname() const;
+    QString currentid();
+    QString currentname();
 };

@@ -1,5 +1,6 @@
 #include "lookupdata.h"
 
+#include "store/fields.h"
 #include "widgets/maskvalidator.h"
 
 namespace lookup {
@@ -25,7 +26,7 @@ QVariant searchkey(const QString& table, const QString& order, const QString& te
 
 bool renumbersortrec(store::tableset& s, const QString& order)
 {
-    const QString by = store::tableset::orderby(QStringLiteral("player"), order);
+    const QString by = store::tableset::orderby(fields::player::table, order);
     if (by.isEmpty())
         return false;
     return s.exec(QStringLiteral("WITH n AS (SELECT recno, row_number() OVER (%1) AS pos FROM player) "

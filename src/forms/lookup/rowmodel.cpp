@@ -1,5 +1,7 @@
 #include "rowmodel.h"
 
+#include "store/fields.h"
+
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -70,7 +72,7 @@ QVariant rowmodel::headerData(int section, Qt::Orientation o, int role) const
 
 qint64 rowmodel::recnoat(int r) const
 {
-    return r >= 0 && r < rowCount() ? rowat(r).value(QStringLiteral("recno")).toLongLong() : 0;
+    return r >= 0 && r < rowCount() ? rowat(r).value(fields::recno).toLongLong() : 0;
 }
 
 int rowmodel::rowof(qint64 recno) const

@@ -45,16 +45,18 @@ std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, bool nam
     // By side, so that a tee missing its side "1" row does not pass its back nine off as the front.
     bool seen[2] = {false, false};
     for (const store::row& row : *rows) {
-        const QString side = row.value(hole::side).toString();
-        const int k = side == store::sidecode(false) ? 0 : side == store::sidecode(true) ? 1 : -1;
-        if (k < 0 || seen[k])
+        const QString code = row.value(hole::side).toString();
+        if (code != store::sidecode(false) && code != store::sidecode(true))
             continue;
-        seen[k] = true;
-        for (int i = 0; i < 9; ++i) {
-            const QString n = QString::number(i + 1);
-            t.par[k * 9 + i] = row.value(QStringLiteral("h%1par").arg(n)).toInt();
-            t.yards[k * 9 + i] = row.value(QStringLiteral("h%1yards").arg(n)).toInt();
-            t.cap[k * 9 + i] = row.value(QStringLiteral("h%1cap").arg(n)).toInt();
+        const auto side = store::siderec::fromrow(row);
+        if (seen[side.back])
+            continue;
+        seen[side.back] = true;
+        const size_t first = side.back ? 9 : 0;
+        for (size_t i = 0; i < 9; ++i) {
+            t.par[first + i] = side.par[i];
+            t.yards[first + i] = side.yards[i];
+            t.cap[first + i] = side.cap[i];
         }
     }
     return t;

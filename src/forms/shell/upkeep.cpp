@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -16,11 +16,6 @@ namespace {
 
 using store::tableset;
 
-bool islock(int number)
-{
-    return number == store::err_fileinuse || number == store::err_recinuse || number == store::err_recnotlocked;
-}
-
 // While it lives, store errors are declined without a word; the handler before it comes back
 // afterwards. With locks passed on, a lock conflict still goes to that handler, which may retry.
 class ownerrors {
@@ -29,7 +24,7 @@ public:
     explicit ownerrors(locks l = keep)
         : m_before(store::seterrorhandler([this, l](const store::error& e) {
               m_last = e.message;
-              if (l == passon && islock(e.number)) {
+              if (l == passon && store::lockconflict(e.number)) {
                   m_passed = true;
                   return m_before && m_before(e);
               }

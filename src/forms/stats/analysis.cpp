@@ -14,7 +14,6 @@ namespace {
 using numbertext::masked;
 using numbertext::scaled;
 
-QString L(const char* s) { return QString::fromLatin1(s); }
 namespace det = fields::scoredet;
 namespace hdr = fields::scorehdr;
 
@@ -29,13 +28,13 @@ constexpr std::pair<int, const char*> outcomes[] = {
 // The same words as SQL, so that holestats is filled in one statement.
 QString outcomesql()
 {
-    QString sql = L("CASE strokes - ?");
+    QString sql = QStringLiteral("CASE strokes - ?");
     for (const auto& [d, word] : outcomes)
-        sql += L(" WHEN %1 THEN '%2'").arg(d).arg(QLatin1String(word));
-    return sql + L(" ELSE 'Other' END");
+        sql += QStringLiteral(" WHEN %1 THEN '%2'").arg(d).arg(QLatin1String(word));
+    return sql + QStringLiteral(" ELSE 'Other' END");
 }
 
-QString percent(qint64 part, qint64 whole) { return masked(scaled(part * 100, whole, 1), L("999.9")) + QLatin1Char('%'); }
+QString percent(qint64 part, qint64 whole) { return masked(scaled(part * 100, whole, 1), QStringLiteral("999.9")) + QLatin1Char('%'); }
 
 QString wholeavg(qint64 sum, qint64 count) { return QString::number(scaled(sum, count, 0)); }
 
@@ -45,7 +44,7 @@ QString blankzero(qint64 v) { return v == 0 ? QString() : QString::number(v); }
 // "a, b, and c"
 QString three(const QStringList& items)
 {
-    return items.value(0) + L(", ") + items.value(1) + L(", and ") + items.value(2);
+    return items.value(0) + QStringLiteral(", ") + items.value(1) + QStringLiteral(", and ") + items.value(2);
 }
 
 QString tenths(double v)
@@ -59,7 +58,7 @@ QString tenths(double v)
 std::optional<std::vector<course>> courselist(store::tableset& s, const QString& player)
 {
     // max(recno) makes the bare column course that of the group's last record.
-    const auto rows = s.select(L("SELECT max(recno) AS last, course, coursename, count(*) AS pcount,"
+    const auto rows = s.select(QStringLiteral("SELECT max(recno) AS last, course, coursename, count(*) AS pcount,"
                                  " trim(course) = '' AS onetime FROM scorehdr WHERE player = ?"
                                  " GROUP BY coursename, trim(course) = '' ORDER BY coursename, onetime"),
                                {key::player(player)});
@@ -74,7 +73,7 @@ std::optional<std::vector<course>> courselist(store::tableset& s, const QString&
         c.onetime = whole(r, "onetime") != 0;
         c.shown = c.name;
         if (c.onetime && !out.empty() && out.back().name == c.name)
-            c.shown += L(" (one-time)");
+            c.shown += QStringLiteral(" (one-time)");
         out.push_back(std::move(c));
     }
     return out;
@@ -99,7 +98,7 @@ std::optional<holefigures> figures(store::tableset& s, const QString& player, co
     // so the groups add up to the hole's figures and each group is one counter's count. min()
     // makes the bare columns par and yards those of the group's first record.
     const auto groups = s.select(
-        L("SELECT gsl, glr, min(recno) AS first, par, yards, count(*) AS records, sum(gir = 1) AS greens,"
+        QStringLiteral("SELECT gsl, glr, min(recno) AS first, par, yards, count(*) AS records, sum(gir = 1) AS greens,"
           " sum(gir <> 0 OR gsl <> 0 OR glr <> 0) AS approaches,"
           " sum(fwy <> 0 OR flr <> 0) AS fairwayholes, sum(fwy = 1) AS fairways,"
           " sum(flr = 1) AS driveleft, sum(flr = 2) AS driveright,"
@@ -158,21 +157,21 @@ holetexts texts(const holefigures& f)
     t.par = QString::number(f.par);
     t.yardage = QString::number(f.yards);
     t.scores = QString::number(f.records);
-    t.overpar = masked(scaled(f.strokes - qint64(f.par) * f.records, f.records, 1), L("99.9"));
+    t.overpar = masked(scaled(f.strokes - qint64(f.par) * f.records, f.records, 1), QStringLiteral("99.9"));
     t.firstputt = wholeavg(f.firstputtlength, f.firstputts);
     t.approach = blankzero(scaled(f.par4yards - f.par4drive, f.par4drives, 0));
     t.drive = blankzero(scaled(f.drivelength, f.drives, 0));
     t.fairway = percent(f.fairways, f.fairwayholes);
     t.gir = percent(f.greens, f.approaches);
-    t.putts = masked(scaled(f.putts, f.records, 2), L("99.99"));
+    t.putts = masked(scaled(f.putts, f.records, 2), QStringLiteral("99.99"));
     t.updown = percent(f.updownsmade, f.updowns);
     t.sandie = percent(f.sandiesmade, f.sandies);
     t.penalties = QString::number(f.penalties);
     t.misshits = QString::number(f.misshits);
     for (size_t i = 0; i < t.missed.size(); ++i)
         t.missed[i] = QString::number(f.missed[i]);
-    t.driveleft = L("Drive\nLeft\n") + QString::number(f.driveleft);
-    t.driveright = L("Drive\nRight\n") + QString::number(f.driveright);
+    t.driveleft = QStringLiteral("Drive\nLeft\n") + QString::number(f.driveleft);
+    t.driveright = QStringLiteral("Drive\nRight\n") + QString::number(f.driveright);
     return t;
 }
 
@@ -181,21 +180,21 @@ QString outcome(int strokes, int par)
     for (const auto& [d, word] : outcomes)
         if (strokes - par == d)
             return QString::fromLatin1(word);
-    return L("Other");
+    return QStringLiteral("Other");
 }
 
 bool buildholestats(store::tableset& s, const QString& player, const QString& course, int hole, int par)
 {
-    return s.intotemp(L("holestats"),
-                      L("SELECT date, strokes, putts, ") + outcomesql() +
-                          L(" AS outcome, player, updown, sandsave, pen, mhit, hole, course FROM scoredet"
+    return s.intotemp(QStringLiteral("holestats"),
+                      QStringLiteral("SELECT date, strokes, putts, ") + outcomesql() +
+                          QStringLiteral(" AS outcome, player, updown, sandsave, pen, mhit, hole, course FROM scoredet"
                             " WHERE player = ? AND course = ? AND hole = ? ORDER BY date DESC, recno DESC"),
                       {par, key::player(player), key::course(course), hole});
 }
 
 std::optional<std::vector<outcomerow>> holestats(store::tableset& s)
 {
-    const auto rows = s.select(L("SELECT date, strokes, putts, outcome FROM temp.holestats ORDER BY rowid"));
+    const auto rows = s.select(QStringLiteral("SELECT date, strokes, putts, outcome FROM temp.holestats ORDER BY rowid"));
     if (!rows)
         return std::nullopt;
     std::vector<outcomerow> out;
@@ -211,7 +210,7 @@ qint64 holesummary::overtenths() const { return scaled(strokes - par * count, co
 std::optional<std::vector<holesummary>> summary(store::tableset& s, const QString& player, const QString& course)
 {
     // max(recno) makes the bare column par that of the hole's last stored record.
-    const auto rows = s.select(L("SELECT hole, max(recno) AS last, par, count(*) AS n, sum(strokes) AS strokes,"
+    const auto rows = s.select(QStringLiteral("SELECT hole, max(recno) AS last, par, count(*) AS n, sum(strokes) AS strokes,"
                                  " sum(putts) AS putts FROM scoredet WHERE player = ? AND course = ?"
                                  " AND hole BETWEEN 1 AND 18 GROUP BY hole ORDER BY hole"),
                                {key::player(player), key::course(course)});
@@ -260,7 +259,7 @@ std::optional<golferview> loadgolfer(store::tableset& s, const QString& player, 
 
 QString coursenotes(const std::vector<holesummary>& rows)
 {
-    QString notes = L("Course notes:");
+    QString notes = QStringLiteral("Course notes:");
     if (rows.empty())
         return notes;
     // Every hole without records ranks at 0.0 over par.
@@ -279,7 +278,7 @@ QString coursenotes(const std::vector<holesummary>& rows)
             holes << QString::number(rank[size_t(i)].second);
             values << tenths(rank[size_t(i)].first);
         }
-        return L("Holes ") + three(holes) + QLatin1Char(' ') + QLatin1String(verdict) + three(values) + L(" over par.");
+        return QStringLiteral("Holes ") + three(holes) + QLatin1Char(' ') + QLatin1String(verdict) + three(values) + QStringLiteral(" over par.");
     };
     // Equal values keep hole order.
     std::stable_sort(rank.begin(), rank.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -289,8 +288,8 @@ QString coursenotes(const std::vector<holesummary>& rows)
     });
     const QString best = sentence("are the best, ");
     const double n = double(rows.size());
-    return notes + L("\r\nOver par average ") + tenths(over / n) + L(" strokes. Average putts per hole, ") +
-           tenths(putts / n) + L(".\r\n") + hardest + L("\r\n") + best;
+    return notes + QStringLiteral("\r\nOver par average ") + tenths(over / n) + QStringLiteral(" strokes. Average putts per hole, ") +
+           tenths(putts / n) + QStringLiteral(".\r\n") + hardest + QStringLiteral("\r\n") + best;
 }
 
 } // namespace analysis

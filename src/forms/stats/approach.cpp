@@ -2,6 +2,7 @@
 #include "statsshared.h"
 
 #include "core/workspace.h"
+#include "store/fields.h"
 #include "widgets/datebox.h"
 #include "widgets/holes18.h"
 
@@ -115,7 +116,7 @@ std::optional<approach::start> approach::load(store::tableset& s, const QString&
 
 approach* approach::open(const QString& player, const QString& name, QWidget* opener)
 {
-    const QStringList tables{QStringLiteral("player"), QStringLiteral("scorehdr"), QStringLiteral("scoredet")};
+    const QStringList tables{fields::player::table, fields::scorehdr::table, fields::scoredet::table};
     return workspace::open([&] { return statsshared::build<approach>(tables, player, name); }, true, opener);
 }
 

@@ -2,6 +2,7 @@
 #include "statsshared.h"
 
 #include "core/workspace.h"
+#include "store/fields.h"
 #include "widgets/paraverage.h"
 
 #include <QGridLayout>
@@ -49,7 +50,7 @@ std::optional<graphmisc::start> graphmisc::load(store::tableset& s, const QStrin
 
 graphmisc* graphmisc::open(const QString& player, const QString& name, QWidget* opener)
 {
-    const QStringList tables{QStringLiteral("player"), QStringLiteral("scoredet")};
+    const QStringList tables{fields::player::table, fields::scoredet::table};
     auto* form = workspace::open([&] { return statsshared::build<graphmisc>(tables, player, name); }, true, opener);
     if (!form)
         return nullptr;

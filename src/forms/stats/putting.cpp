@@ -11,7 +11,6 @@ namespace {
 using numbertext::masked;
 using numbertext::scaled;
 
-QString L(const char* s) { return QString::fromLatin1(s); }
 namespace det = fields::scoredet;
 
 QString whole(qint64 sum, qint64 count) { return QString::number(scaled(sum, count, 0)); }
@@ -66,7 +65,7 @@ std::optional<figures> load(store::tableset& s, const QString& player)
     const QString id = key::player(player);
     // A golfer's records hold few distinct distances and putt counts: the bands and columns are
     // summed here from their groups.
-    const auto groups = s.select(L("SELECT p1dist, putts, count(*) AS n FROM scoredet WHERE player = ?"
+    const auto groups = s.select(QStringLiteral("SELECT p1dist, putts, count(*) AS n FROM scoredet WHERE player = ?"
                                    " GROUP BY p1dist, putts"),
                                  {id});
     if (!groups)
@@ -75,7 +74,7 @@ std::optional<figures> load(store::tableset& s, const QString& player)
     for (const store::row& g : *groups) {
         const int feet = g.value(det::p1dist).toInt();
         const int putts = g.value(det::putts).toInt();
-        const qint64 n = g.value(L("n")).toLongLong();
+        const qint64 n = g.value(QStringLiteral("n")).toLongLong();
         f.records += n;
         f.putts += qint64(putts) * n;
         f.putted[size_t(puttcolumn(putts))] += n;
@@ -92,7 +91,7 @@ std::optional<figures> load(store::tableset& s, const QString& player)
         }
     }
     if (f.holedfirst > 0) {
-        const auto r = s.selectone(L("SELECT p1dist, hole, coursename, date FROM scoredet WHERE player = ?"
+        const auto r = s.selectone(QStringLiteral("SELECT p1dist, hole, coursename, date FROM scoredet WHERE player = ?"
                                      " AND p1dist > 0 AND putts = 1 ORDER BY p1dist DESC, date DESC, recno DESC LIMIT 1"),
                                    {id});
         if (!r)
@@ -106,26 +105,26 @@ std::optional<figures> load(store::tableset& s, const QString& player)
 QString conversioncaption(const figures& f)
 {
     const qint64 attempts = f.allattempts(), holed = f.allholed();
-    return L("1st putt conversions ( ") + QString::number(holed) + L(" for ") + QString::number(attempts) +
-           L(" attempts ") + masked(scaled(holed * 100, attempts, 1), L("999.9")).trimmed() + L("% )");
+    return QStringLiteral("1st putt conversions ( ") + QString::number(holed) + QStringLiteral(" for ") + QString::number(attempts) +
+           QStringLiteral(" attempts ") + masked(scaled(holed * 100, attempts, 1), QStringLiteral("999.9")).trimmed() + QStringLiteral("% )");
 }
 
 QString percentcaption(const figures& f)
 {
-    return L("Putting percentages ( ") + masked(scaled(f.records, 18, 1), L("999.9")).trimmed() + L(" rounds, ") +
-           QString::number(f.records) + L(" holes )");
+    return QStringLiteral("Putting percentages ( ") + masked(scaled(f.records, 18, 1), QStringLiteral("999.9")).trimmed() + QStringLiteral(" rounds, ") +
+           QString::number(f.records) + QStringLiteral(" holes )");
 }
 
 QString summary(const figures& f)
 {
-    QString text = L("Average 1st putt distance - ") + whole(f.firstputtlength, f.firstputts) + L(" feet. ") +
-                   L("Average holed 1st putt - ") + whole(f.holedlength, f.holedfirst) + L(" feet. ") + L("Average ") +
-                   masked(scaled(f.putts, f.records, 2), L("99.99")).trimmed() + L(" putts per hole.") + L("\r\n");
+    QString text = QStringLiteral("Average 1st putt distance - ") + whole(f.firstputtlength, f.firstputts) + QStringLiteral(" feet. ") +
+                   QStringLiteral("Average holed 1st putt - ") + whole(f.holedlength, f.holedfirst) + QStringLiteral(" feet. ") + QStringLiteral("Average ") +
+                   masked(scaled(f.putts, f.records, 2), QStringLiteral("99.99")).trimmed() + QStringLiteral(" putts per hole.") + QStringLiteral("\r\n");
     if (!f.longest)
-        return text + L("No holed 1st putt recorded");
+        return text + QStringLiteral("No holed 1st putt recorded");
     const auto& l = *f.longest;
-    return text + L("Longest holed 1st putt - ") + QString::number(l.feet) + L(" feet, on hole ") +
-           QString::number(l.hole) + L(" at ") + l.course + L(", on ") + datebox::mdy(l.date);
+    return text + QStringLiteral("Longest holed 1st putt - ") + QString::number(l.feet) + QStringLiteral(" feet, on hole ") +
+           QString::number(l.hole) + QStringLiteral(" at ") + l.course + QStringLiteral(", on ") + datebox::mdy(l.date);
 }
 
 } // namespace putting

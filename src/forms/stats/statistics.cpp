@@ -124,7 +124,8 @@ const figure roundaverages[] = {{"Score", "lscore"},   {"Fairways", "lfairways"}
 const figure strokeaverages[] = {{"Par 3's", "lpar3"}, {"Par 4's", "lpar4"}, {"Par 5's", "lpar5"}};
 
 // A heading, then its figures, each value in a read-only box.
-void figuregrid(QGridLayout* g, const char* heading, const figure* first, const figure* last, QWidget* page)
+void figuregrid(QGridLayout* g, const char* heading, const figure* first, const figure* last, QWidget* page,
+                QHash<QString, QLabel*>& into)
 {
     g->addWidget(caption(QString::fromLatin1(heading), page, true), g->rowCount(), 0, 1, 2);
     for (const figure* f = first; f != last; ++f) {
@@ -132,6 +133,7 @@ void figuregrid(QGridLayout* g, const char* heading, const figure* first, const 
         g->addWidget(caption(QString::fromLatin1(f->caption), page), row, 0);
         auto* v = new QLabel(QStringLiteral("0"), page);
         v->setObjectName(QString::fromLatin1(f->name));
+        into.insert(v->objectName(), v);
         v->setTextFormat(Qt::PlainText);
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         v->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -282,6 +284,7 @@ QTableView* statistics::makelist(const QString& name, stats::listmodel* model, i
     auto* v = new QTableView(page);
     v->setObjectName(name);
     v->setModel(model);
+    m_views.insert(model, v);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -318,13 +321,13 @@ QWidget* statistics::makethisyear()
     page->setObjectName(QStringLiteral("thisyear"));
     auto* left = new QGridLayout;
     left->setVerticalSpacing(2);
-    figuregrid(left, "Totals", std::begin(totals), std::end(totals), page);
+    figuregrid(left, "Totals", std::begin(totals), std::end(totals), page, m_values);
     left->addItem(new QSpacerItem(1, 8), left->rowCount(), 0);
-    figuregrid(left, "Stroke Averages", std::begin(strokeaverages), std::end(strokeaverages), page);
+    figuregrid(left, "Stroke Averages", std::begin(strokeaverages), std::end(strokeaverages), page, m_values);
     left->setRowStretch(left->rowCount(), 1);
     auto* middle = new QGridLayout;
     middle->setVerticalSpacing(2);
-    figuregrid(middle, "Round Averages", std::begin(roundaverages), std::end(roundaverages), page);
+    figuregrid(middle, "Round Averages", std::begin(roundaverages), std::end(roundaverages), page, m_values);
     middle->setRowStretch(middle->rowCount(), 1);
 
     m_chart = new lastfive(page);
@@ -405,8 +408,9 @@ void statistics::setpage1()
 {
     const stats::season& y = m_figures.year;
     auto set = [this](const char* name, const QString& text) {
-        if (auto* l = m_pages->widget(0)->findChild<QLabel*>(QLatin1String(name)))
-            l->setText(text);
+        QLabel* l = m_values.value(QLatin1String(name));
+        Q_ASSERT_X(l, "statistics::setpage1", name);
+        l->setText(text);
     };
     set("lrounds", n(y.rounds));
     set("lparavg", tenths(y.paravg));
@@ -428,31 +432,31 @@ void statistics::setpage1()
     }
     m_chart->setup(bars);
     m_curstat->reset(std::move(rows));
-    showfirst(findChild<QTableView*>(QStringLiteral("curstat")));
+    showfirst(m_views.value(m_curstat));
 }
 
 void statistics::setpage2()
 {
     m_curstat2->reset(toprows(m_figures.top));
-    showfirst(findChild<QTableView*>(QStringLiteral("curstat2")));
+    showfirst(m_views.value(m_curstat2));
     setpage2grid2();
 }
 
 void statistics::setpage2grid2()
 {
     m_curstat3->reset(toprows(m_figures.topyear));
-    showfirst(findChild<QTableView*>(QStringLiteral("curstat3")));
+    showfirst(m_views.value(m_curstat3));
 }
 
 void statistics::setpage3()
 {
     m_best->reset(pickrows(m_figures.best, true));
-    showfirst(findChild<QTableView*>(QStringLiteral("best")));
+    showfirst(m_views.value(m_best));
     setpage3worst();
 }
 
 void statistics::setpage3worst()
 {
     m_worst->reset(pickrows(m_figures.worst, false));
-    showfirst(findChild<QTableView*>(QStringLiteral("worst")));
+    showfirst(m_views.value(m_worst));
 }

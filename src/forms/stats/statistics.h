@@ -6,6 +6,7 @@
 
 #include "widgets/golferlist.h"
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 
@@ -74,4 +75,7 @@ private:
     stats::listmodel* m_curstat3 = nullptr;
     stats::listmodel* m_best = nullptr;
     stats::listmodel* m_worst = nullptr;
+    // The controls the pages fill, by name and by model; kept as they are made.
+    QHash<QString, QLabel*> m_values;
+    QHash<const stats::listmodel*, QTableView*> m_views;
 };

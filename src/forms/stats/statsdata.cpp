@@ -50,8 +50,6 @@ template <class T> bool newer(const T& a, const T& b)
     return a.round > b.round;
 }
 
-int num(const store::row& r, const char* f) { return r.value(QLatin1String(f)).toInt(); }
-QString text(const store::row& r, const char* f) { return r.value(QLatin1String(f)).toString(); }
 
 // The golfer's rounds are read row by row: thousands of them, and row maps would cost more than
 // the reading.
@@ -303,8 +301,9 @@ private:
         if (!r)
             return std::nullopt;
         std::pair<QString, int> found;
+        namespace crs = fields::courseinfo;
         if (!r->isEmpty())
-            found = {text(*r, "name").trimmed(), m_who.gender == 1 ? num(*r, "par") : num(*r, "wpar")};
+            found = {r->value(crs::name).toString().trimmed(), r->value(m_who.gender == 1 ? crs::par : crs::wpar).toInt()};
         m_courses.insert(course, found);
         return found;
     }
@@ -385,8 +384,9 @@ void scorerows(const std::vector<header>& hdrs, figures& f)
 
 bool opentables(store::tableset& s)
 {
-    for (const char* t : {"player", "scorehdr", "scoredet", "scorestat", "courseinfo"})
-        if (!s.open(QString::fromLatin1(t)))
+    for (const QString* t : {&fields::player::table, &fields::scorehdr::table, &fields::scoredet::table,
+                             &fields::scorestat::table, &fields::courseinfo::table})
+        if (!s.open(*t))
             return false;
     return true;
 }
