@@ -89,7 +89,23 @@ bool checkstructures(store::tableset& s)
         return false;
     const bool ok = s.hasorder(table, QStringLiteral("date")) || s.createorder(table, QStringLiteral("date"));
     s.close(table);
+    addindexes(s);
     return ok;
+}
+
+void addindexes(store::tableset& s)
+{
+    // Only speed is at stake: a table another program holds, or any failure, waits for the next start.
+    store::ownerrors quiet;
+    for (const store::tabledef& t : store::tables()) {
+        const auto d = s.drift(t.name);
+        if (!d || !d->any() || s.isopen(t.name))
+            continue;
+        if (s.open(t.name, store::tableset::exclusive)) {
+            s.syncindexes(t.name);
+            s.close(t.name);
+        }
+    }
 }
 
 bool rebuildflag(store::tableset& s)
