@@ -1,6 +1,8 @@
 #include "teemaintenance.h"
+#include "coursedata.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "store/fields.h"
 #include "widgets/coursehole.h"
@@ -26,35 +28,27 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 
 } // namespace
 
-teemaintenance::teemaintenance(const QString& lmode, const QString& course, const QString& color,
-                               const QString& coursename, const QString& lcfig, QWidget* parent)
-    : QWidget(parent), mode(lmode.toUpper()), cfig(key::cfigname(lcfig)), m_set(globals::get().z_data),
-      m_key{key::course(course), cfig, key::color(color)}
+teemaintenance::teemaintenance(std::unique_ptr<store::tableset> set, const teedata::teekey& key,
+                               const teedata::tee& tee, const QString& coursename, bool viewonly, QWidget* parent)
+    : QWidget(parent), cfig(key.cfigname), m_own(std::move(set)), m_set(*m_own), m_key(key), m_tee(tee),
+      m_viewonly(viewonly)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_set.open(QStringLiteral("courseinfo"));
-    m_set.open(QStringLiteral("tees"));
-    m_set.open(QStringLiteral("course"));
-    const auto info = m_set.selectone(QStringLiteral("SELECT plbase FROM courseinfo WHERE course = ?"), {m_key.course});
-    m_viewonly = info && info->value(QStringLiteral("plbase")).toString().trimmed() == QLatin1String("PL") &&
-                 !globals::get().mz_special;
     setWindowTitle(m_viewonly ? QStringLiteral("Tee Maintenance (View only)") : QStringLiteral("Tee Maintenance"));
 
     label(this, QStringLiteral("Course"), 10, 10, 60);
     box(QStringLiteral("coursename"), coursename, 260, true)->move(70, 10);
     label(this, QStringLiteral("Tee"), 345, 10, 30);
-    QLineEdit* tee = box(QStringLiteral("color"), QString(), 100, true);
-    maskvalidator::apply(tee, QString(10, QLatin1Char('!')));
-    tee->setText(m_key.color.trimmed());
-    tee->move(375, 10);
+    QLineEdit* color = box(QStringLiteral("color"), QString(), 100, true);
+    maskvalidator::apply(color, QString(fields::tees::width::color, QLatin1Char('!')));
+    color->setText(m_key.color.trimmed());
+    color->move(375, 10);
     if (!cfig.trimmed().isEmpty()) {
         label(this, QStringLiteral("Config."), 490, 10, 50);
         box(QStringLiteral("cfigname"), cfig.trimmed(), 170, true)->move(540, 10);
     }
 
     m_holes = coursehole::tee(this, holeleft, frontrow, backrow);
-
-    m_tee = teedata::readtee(m_set, m_key);
 
     // Ratings and slopes.
     label(this, QStringLiteral("Rating"), 70, 42, 60);
@@ -108,6 +102,24 @@ teemaintenance::teemaintenance(const QString& lmode, const QString& course, cons
     connect(exitbutton, &QPushButton::clicked, this, &teemaintenance::exitform);
 
     setFixedSize(sumleft + 116, backrow + 160);
+}
+
+teemaintenance* teemaintenance::open(const teedata::teekey& key, const QString& coursename, QWidget* opener)
+{
+    const teedata::teekey k{key::course(key.course), key::cfigname(key.cfigname), key::color(key.color)};
+    return workspace::open(
+        [&]() -> teemaintenance* {
+            auto set = std::make_unique<store::tableset>(globals::get().z_data);
+            for (const QString* t : {&fields::courseinfo::table, &fields::tees::table, &fields::course::table})
+                set->open(*t);
+            const auto course = set->selectone(QStringLiteral("SELECT plbase FROM courseinfo WHERE course = ?"), {k.course});
+            if (!course)
+                return nullptr;
+            const bool viewonly = coursedata::isbase(*course) && !globals::get().mz_special;
+            const teedata::tee tee = teedata::readtee(*set, k);
+            return new teemaintenance(std::move(set), k, tee, coursename, viewonly);
+        },
+        false, opener);
 }
 
 QLineEdit* teemaintenance::box(const QString& name, const QString& text, int width, bool readonly)
