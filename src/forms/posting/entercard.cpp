@@ -48,7 +48,7 @@ enum page { frontpage, backpage, statspage };
 
 } // namespace
 
-entercard::entercard(store::tableset& s, const cardopening& o, const card::cardfacts& f, QWidget* parent)
+entercard::entercard(store::tableset& s, const cardopening& o, const carddata::cardfacts& f, QWidget* parent)
     : QWidget(parent), m_set(s), m_open(o), m_score(o.gross), m_useesc(f.useesc), m_tee(f.tee)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -140,7 +140,7 @@ entercard::entercard(store::tableset& s, const cardopening& o, const card::cardf
 
 entercard* entercard::open(store::tableset& s, const cardopening& o)
 {
-    const auto facts = card::loadcard(s, o);
+    const auto facts = carddata::loadcard(s, o);
     if (!facts) {
         // The store has reported why; the header stays as the round's gross score.
         messages::exclamation(QStringLiteral("The hole-by-hole card could not be opened. The round is posted with "
@@ -212,7 +212,7 @@ void entercard::post()
         score = total;
     }
 
-    card::cardpost p;
+    carddata::cardpost p;
     p.round = m_open.round;
     p.sides = m_open.sides;
     p.date = m_open.date;
@@ -224,7 +224,7 @@ void entercard::post()
         p.front.push_back(m_front->hole(n));
         p.back.push_back(m_back->hole(n));
     }
-    const card::postoutcome done = card::newpost(m_set, p);
+    const carddata::postoutcome done = carddata::newpost(m_set, p);
     if (!done.ok) {
         messages::exclamation(QStringLiteral("The round was not posted; nothing was stored.\r\n") + done.problem,
                               QStringLiteral("Post Round"));
@@ -373,9 +373,9 @@ QWidget* entercard::makestats()
     return page;
 }
 
-void entercard::fillstats(const card::cardcounts& c)
+void entercard::fillstats(const carddata::cardcounts& c)
 {
-    for (const card::countfield& f : card::countfields) {
+    for (const carddata::countfield& f : carddata::countfields) {
         QSpinBox* b = m_counts.value(f.name);
         const QSignalBlocker quiet(b);
         // The range binds what the user types, not what the round counted.
@@ -385,17 +385,17 @@ void entercard::fillstats(const card::cardcounts& c)
     calcstats();
 }
 
-card::cardcounts entercard::pagecounts() const
+carddata::cardcounts entercard::pagecounts() const
 {
-    card::cardcounts c;
-    for (const card::countfield& f : card::countfields)
+    carddata::cardcounts c;
+    for (const carddata::countfield& f : carddata::countfields)
         c.*f.value = m_counts.value(f.name)->value();
     return c;
 }
 
 void entercard::calcstats()
 {
-    const card::cardfigures f = card::calcfigures(pagecounts(), m_score, m_holesplayed);
+    const carddata::cardfigures f = carddata::calcfigures(pagecounts(), m_score, m_holesplayed);
     const std::pair<const char*, double> figures[] = {
         {"girpct", f.girpct},         {"fwypct", f.fwypct},         {"udpct", f.udpct},
         {"sspct", f.sspct},           {"misshitpct", f.misshitpct}, {"penaltypct", f.penaltypct},

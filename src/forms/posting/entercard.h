@@ -22,7 +22,7 @@ class entercard : public QWidget {
     Q_OBJECT
 public:
     // Built from what loadcard read; works in s (the common set) until it closes.
-    entercard(store::tableset& s, const cardopening& o, const card::cardfacts& f, QWidget* parent = nullptr);
+    entercard(store::tableset& s, const cardopening& o, const carddata::cardfacts& f, QWidget* parent = nullptr);
     // Reads what the card needs and opens it in the work area; null (after saying why) when the
     // store failed.
     static entercard* open(store::tableset& s, const cardopening& o);
@@ -51,8 +51,8 @@ private:
     void post();
     void leave();
     void pagechanged(int index);
-    void fillstats(const card::cardcounts& c);
-    card::cardcounts pagecounts() const;
+    void fillstats(const carddata::cardcounts& c);
+    carddata::cardcounts pagecounts() const;
     QWidget* makestats();
     QSpinBox* statbox(const QString& name, int maximum, int step = 1);
     QLineEdit* figurebox(const char* name);
@@ -64,7 +64,7 @@ private:
     int m_holesplayed = 18;
     bool m_posted = false;
     bool m_centred = false;
-    card::teeholes m_tee;
+    carddata::teeholes m_tee;
 
     QLabel* m_courseline;
     QTabWidget* m_pages;

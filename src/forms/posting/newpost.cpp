@@ -2,7 +2,7 @@
 #include "handicap/tables.h"
 #include "store/decimal.h"
 
-namespace card {
+namespace carddata {
 
 namespace {
 
@@ -293,4 +293,4 @@ postoutcome newpost(store::tableset& s, const cardpost& p)
     return out;
 }
 
-} // namespace card
+} // namespace carddata

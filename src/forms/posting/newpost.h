@@ -31,7 +31,7 @@ struct cardopening {
     double hibefore = 0; // the index before the round
 };
 
-namespace card {
+namespace carddata {
 
 // The hole data of a tee: par, yards and stroke index of holes 1 to 18 (index 0 is hole 1); 0 for
 // holes whose row is missing or was never entered.
@@ -147,4 +147,4 @@ postoutcome newpost(store::tableset& s, const cardpost& p);
 // The tables the posting works on, opened shared where not open yet.
 bool opentables(store::tableset& s);
 
-} // namespace card
+} // namespace carddata
