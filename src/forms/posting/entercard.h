@@ -14,6 +14,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class enter9;
+class statspage;
 namespace lines {
 class totalbox;
 }
@@ -51,11 +52,6 @@ private:
     void post();
     void leave();
     void pagechanged(int index);
-    void fillstats(const carddata::cardcounts& c);
-    carddata::cardcounts pagecounts() const;
-    QWidget* makestats();
-    QSpinBox* statbox(const QString& name, int maximum, int step = 1);
-    QLineEdit* figurebox(const char* name);
 
     store::tableset& m_set;
     cardopening m_open;
@@ -76,6 +72,5 @@ private:
     lines::totalbox* m_totalputts;
     QPushButton* m_post;
     QPushButton* m_exit;
-    QHash<QString, QSpinBox*> m_counts;
-    QHash<QString, QLineEdit*> m_figures;
+    statspage* m_stats;
 };
