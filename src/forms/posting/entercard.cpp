@@ -42,17 +42,9 @@ enum page { frontpage, backpage, statisticspage };
 } // namespace
 
 entercard::entercard(store::tableset& s, const cardopening& o, const carddata::cardfacts& f, QWidget* parent)
-    : QWidget(parent), m_set(s), m_open(o), m_score(o.gross), m_useesc(f.useesc), m_tee(f.tee)
+    : holecard(s, o, f, parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("entercard"));
-
-    m_courseline = new QLabel(this);
-    m_courseline->setObjectName(QStringLiteral("courseline"));
-    m_courseline->setTextFormat(Qt::PlainText);
-    QFont bold = m_courseline->font();
-    bold.setBold(true);
-    m_courseline->setFont(bold);
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
@@ -72,10 +64,6 @@ entercard::entercard(store::tableset& s, const cardopening& o, const carddata::c
     auto* grosslabel = new QLabel(QStringLiteral("Gross score"), this);
     m_gross = new lines::totalbox(this);
     m_gross->setObjectName(QStringLiteral("gross"));
-    m_limit = new QLabel(this);
-    m_limit->setObjectName(QStringLiteral("limit"));
-    m_limit->setTextFormat(Qt::PlainText);
-    m_limit->hide();
     auto* totallabel = new QLabel(QStringLiteral("Total"), this);
     m_out = new lines::totalbox(this);
     m_out->setObjectName(QStringLiteral("out"));
@@ -108,16 +96,9 @@ entercard::entercard(store::tableset& s, const cardopening& o, const carddata::c
     lay->addWidget(m_pages, 1);
     lay->addLayout(bottom);
 
-    m_courseline->setText(carddata::courseline(f, m_open.round));
     m_out->setvalue(0);
     m_totalputts->setvalue(0);
-
     m_gross->setvalue(m_score);
-    setWindowTitle(carddata::caption(f, m_open.date));
-    if (m_useesc) {
-        m_limit->setText(QStringLiteral("Maximum strokes per hole - ") + m_open.esc);
-        m_limit->show();
-    }
     setup();
     connect(m_pages, &QTabWidget::currentChanged, this, &entercard::pagechanged);
     if (!store::playsback(m_open.sides))
@@ -132,15 +113,8 @@ entercard::entercard(store::tableset& s, const cardopening& o, const carddata::c
 
 entercard* entercard::open(store::tableset& s, const cardopening& o)
 {
-    const auto facts = carddata::loadcard(s, o);
-    if (!facts) {
-        // The store has reported why; the header stays as the round's gross score.
-        messages::exclamation(QStringLiteral("The hole-by-hole card could not be opened. The round is posted with "
-                                             "its gross score only."),
-                              QStringLiteral("Post Round"));
-        return nullptr;
-    }
-    return workspace::open([&] { return new entercard(s, o, *facts); });
+    return static_cast<entercard*>(holecard::open(s, o, QStringLiteral("hole-by-hole card"),
+                                                  [&](const carddata::cardfacts& f) { return new entercard(s, o, f); }));
 }
 
 // The two nines get the tee's pars; a nine not played stays empty.
@@ -150,7 +124,6 @@ void entercard::setup()
         m_front->setup(false, m_tee.partext(false));
     if (store::playsback(m_open.sides))
         m_back->setup(true, m_tee.partext(true));
-    m_holesplayed = store::holes(m_open.sides);
     m_stats->setbases(m_score, m_holesplayed);
 }
 

@@ -175,6 +175,14 @@ cardsums summarise(const std::vector<holevalues>& holes, bool useesc, const QStr
     return s;
 }
 
+cardsums summarise(const std::vector<std::pair<int, holevalues>>& holes, bool useesc, const QString& esc)
+{
+    std::vector<holevalues> values;
+    for (const auto& h : holes)
+        values.push_back(h.second);
+    return summarise(values, useesc, esc);
+}
+
 cardfigures calcfigures(const cardcounts& c, int score, int holesplayed)
 {
     cardfigures f;
@@ -287,9 +295,10 @@ namespace {
 // inside the posting's transaction.
 struct poster {
     store::tableset& s;
-    postoutcome out;
-    store::scorehdrrec header;
+    postoutcome out = {};
+    store::scorehdrrec header = {};
     bool named = false; // the course has named configurations
+    std::optional<store::transaction> t = {};
 
     postoutcome fail(const QString& why)
     {
@@ -324,9 +333,28 @@ struct poster {
         named = store::namedconfigs(*config);
         return std::nullopt;
     }
-    postoutcome commit(store::transaction& t)
+    // The tables opened, the transaction begun and the header read; empty when all went well.
+    std::optional<postoutcome> begin(const cardround& r)
     {
-        if (!t.commit())
+        if (!opentables(s))
+            return fail(QStringLiteral("The round's tables could not be opened."));
+        t.emplace(s);
+        if (!t->ok())
+            return fail(QStringLiteral("The database could not be locked for the posting."));
+        return read(r);
+    }
+    // The same for posting a round's holes, which must not be posted yet.
+    std::optional<postoutcome> beginholes(const cardround& r)
+    {
+        if (auto problem = begin(r))
+            return problem;
+        if (header.isstrokes)
+            return fail(QStringLiteral("The round's holes have already been posted."));
+        return std::nullopt;
+    }
+    postoutcome commit()
+    {
+        if (!t->commit())
             return fail(QStringLiteral("The posting could not be written to the database."));
         out.ok = true;
         return out;
@@ -337,26 +365,15 @@ struct poster {
 
 postoutcome newpost(store::tableset& s, const cardpost& p)
 {
-    poster post{s, {}, {}};
+    poster post{s};
     const auto holes = played(p.sides, p.front, p.back);
-    std::vector<holevalues> values;
-    for (const auto& h : holes)
-        values.push_back(h.second);
-    post.out.sums = summarise(values, p.useesc, p.esc);
+    post.out.sums = summarise(holes, p.useesc, p.esc);
     if (post.out.sums.strokes == 0)
         return post.fail(QStringLiteral("No strokes have been recorded on any hole."));
-    if (!opentables(s))
-        return post.fail(QStringLiteral("The round's tables could not be opened."));
-
-    store::transaction t(s);
-    if (!t.ok())
-        return post.fail(QStringLiteral("The database could not be locked for the posting."));
     const cardround& r = p.round;
-    if (auto problem = post.read(r))
+    if (auto problem = post.beginholes(r))
         return *problem;
     const store::scorehdrrec& h = post.header;
-    if (h.isstrokes)
-        return post.fail(QStringLiteral("The round's holes have already been posted."));
     if (!history(s, r, p.date, h.fee, post.out.sums.strokes))
         return post.failed();
 
@@ -381,27 +398,17 @@ postoutcome newpost(store::tableset& s, const cardpost& p)
     // The statistics record holds what was counted.
     if (store::append(s, statrecord(h, store::holes(p.sides), p.score, post.out.sums.counts)) <= 0)
         return post.failed();
-    return post.commit(t);
+    return post.commit();
 }
 
 postoutcome poststrokes(store::tableset& s, const strokespost& p)
 {
-    poster post{s, {}, {}};
-    std::vector<holevalues> values;
-    for (const auto& h : p.holes)
-        values.push_back(h.second);
-    post.out.sums = summarise(values, p.useesc, p.esc);
-    if (!opentables(s))
-        return post.fail(QStringLiteral("The round's tables could not be opened."));
-    store::transaction t(s);
-    if (!t.ok())
-        return post.fail(QStringLiteral("The database could not be locked for the posting."));
+    poster post{s};
+    post.out.sums = summarise(p.holes, p.useesc, p.esc);
     const cardround& r = p.round;
-    if (auto problem = post.read(r))
+    if (auto problem = post.beginholes(r))
         return *problem;
     const store::scorehdrrec& h = post.header;
-    if (h.isstrokes)
-        return post.fail(QStringLiteral("The round's holes have already been posted."));
     if (!s.update(hdr::table, r.header, {{hdr::score, p.score}, {hdr::ags, post.out.sums.ags}, {hdr::isstrokes, true}}))
         return post.failed();
     const auto index = ::posting::storeindex(s, r.player, r.header, {handicap::variant::A, false});
@@ -416,7 +423,7 @@ postoutcome poststrokes(store::tableset& s, const strokespost& p)
         if (store::append(s, d) <= 0)
             return post.failed();
     }
-    return post.commit(t);
+    return post.commit();
 }
 
 std::optional<QString> checkcounts(const cardcounts& c)
@@ -430,15 +437,10 @@ std::optional<QString> checkcounts(const cardcounts& c)
 
 postoutcome poststatistics(store::tableset& s, const cardround& r, int holesplayed, int score, const cardcounts& c)
 {
-    poster post{s, {}, {}};
+    poster post{s};
     if (const auto problem = checkcounts(c))
         return post.fail(*problem);
-    if (!opentables(s))
-        return post.fail(QStringLiteral("The round's tables could not be opened."));
-    store::transaction t(s);
-    if (!t.ok())
-        return post.fail(QStringLiteral("The database could not be locked for the posting."));
-    if (auto problem = post.read(r))
+    if (auto problem = post.begin(r))
         return *problem;
     if (!post.header.isstrokes)
         return post.fail(QStringLiteral("The round's strokes have not been posted yet."));
@@ -448,7 +450,7 @@ postoutcome poststatistics(store::tableset& s, const cardround& r, int holesplay
         store::append(s, statrecord(post.header, holesplayed, score, c)) <= 0)
         return post.failed();
     post.out.sums.counts = c;
-    return post.commit(t);
+    return post.commit();
 }
 
 } // namespace carddata

@@ -120,6 +120,7 @@ struct cardsums {
 };
 // Sums over the holes written.
 cardsums summarise(const std::vector<holevalues>& holes, bool useesc, const QString& esc);
+cardsums summarise(const std::vector<std::pair<int, holevalues>>& holes, bool useesc, const QString& esc);
 
 // The computed boxes of the Statistics page, each to one decimal (halves away from zero); a base
 // of 0 gives 0. score is the base of the shares of the strokes.
