@@ -1,12 +1,12 @@
 #include "reportcard.h"
 
 #include "linearset.h"
-#include "reportcardlayout.h"
 
 #include "core/globals.h"
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "handicap/tables.h"
+#include "reports/reportcard.h"
 #include "store/fields.h"
 
 #include <QComboBox>
@@ -105,5 +105,5 @@ void reportcard::print()
     if (!card)
         return;
     messages::notice(QStringLiteral("Printing Report"), 500);
-    reports::preview(reportcardlayout(*card), this);
+    reports::preview(reports::reportcard(grading::printable(*card)), this);
 }
