@@ -206,6 +206,10 @@ private slots:
         });
         fixture::control<QPushButton>(&form, "print")->click();
         QCOMPARE(boxes.texts(), (QStringList{"Preparing Report...Please Wait", "Printing Report"}));
+        // The first shows while the run works and adds no wait of its own; the second shows half a second.
+        QVERIFY(boxes.shown[0].nowait);
+        QCOMPARE(boxes.shown[1].ms, 500);
+        QVERIFY(!boxes.shown[1].nowait);
         QVERIFY(previewed);
         QVERIFY(!lockedthen);
         QCOMPARE(globals::get().pub_work, QString("Y"));

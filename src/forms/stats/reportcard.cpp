@@ -100,8 +100,12 @@ void reportcard::print()
     if (player.isEmpty())
         return;
     globals::get().pub_work = QStringLiteral("N");
-    messages::notice(QStringLiteral("Preparing Report...Please Wait"), 2000);
-    const auto card = prepare(m_set, player, QDate::currentDate());
+    std::optional<grading::card> card;
+    {
+        // Shown while the run works, gone once it is done: the run is the wait.
+        const messages::working busy(QStringLiteral("Preparing Report...Please Wait"));
+        card = prepare(m_set, player, QDate::currentDate());
+    }
     if (!card)
         return;
     messages::notice(QStringLiteral("Printing Report"), 500);
