@@ -78,6 +78,12 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     m_course->setMaxVisibleItems(15);
     m_cfiglabel = caption("Cfig", this);
     m_cfig = named(new QComboBox(this), "Combocfig");
+    // "Cfig" comes and goes with the course: its row keeps its room, so the form never has to grow.
+    for (QWidget* w : {static_cast<QWidget*>(m_cfiglabel), static_cast<QWidget*>(m_cfig)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     m_tee = named(new QComboBox(this), "Combotee");
     m_par = readonly("par", 40, this);
     m_rating = readonly("rating", 50, this);
