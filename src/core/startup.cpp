@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "platform/launch.h"
 #include "settings.h"
+#include "store/fields.h"
 #include "store/tableset.h"
 
 #include <QFileInfo>
@@ -84,17 +85,34 @@ bool checkliveupdate() { return globals::get().zs_lastlive <= QDate::currentDate
 bool checkstructures(store::tableset& s)
 {
     errors::routine r("checkstructures");
-    const QString table = QStringLiteral("scorestat");
+    namespace st = fields::scorestat;
+    const QString& table = st::table;
     if (!s.valid() || !s.open(table, store::tableset::exclusive))
         return false;
-    const bool ok = s.hasorder(table, QStringLiteral("date")) || s.createorder(table, QStringLiteral("date"));
+    const bool ok = s.hasorder(table, st::order::date) || s.createorder(table, st::order::date);
     s.close(table);
+    addindexes(s);
     return ok;
+}
+
+void addindexes(store::tableset& s)
+{
+    // Only speed is at stake: a table another program holds, or any failure, waits for the next start.
+    store::ownerrors quiet;
+    for (const store::tabledef& t : store::tables()) {
+        const auto d = s.drift(t.name);
+        if (!d || !d->any() || s.isopen(t.name))
+            continue;
+        if (s.open(t.name, store::tableset::exclusive)) {
+            s.syncindexes(t.name);
+            s.close(t.name);
+        }
+    }
 }
 
 bool rebuildflag(store::tableset& s)
 {
-    const QString table = QStringLiteral("control");
+    const QString& table = fields::control::table;
     if (!s.valid())
         return false;
     const auto present =
@@ -107,7 +125,7 @@ bool rebuildflag(store::tableset& s)
     const auto rec = s.selectone(QStringLiteral("SELECT rebuild FROM control"));
     if (!wasopen)
         s.close(table);
-    return rec && rec->value(QStringLiteral("rebuild")).toBool();
+    return rec && rec->value(fields::control::rebuild).toBool();
 }
 
 bool startliveupdate()

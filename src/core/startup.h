@@ -28,8 +28,12 @@ QString datafolder(const parameter& p, const QString& zzlocal);
 bool checkupdate();
 // zs_lastlive is today or earlier.
 bool checkliveupdate();
-// Creates the order date of scorestat when it is missing, under an exclusive open.
+// Creates the order date of scorestat when it is missing, under an exclusive open, then
+// addindexes.
 bool checkstructures(store::tableset& s);
+// Brings every table's indexes to what the schema declares (a database made by an older build
+// lacks the newer ones), quietly: a table in use elsewhere waits for the next start.
+void addindexes(store::tableset& s);
 // The rebuild flag of control; false, silently, when the database has no control table.
 bool rebuildflag(store::tableset& s);
 

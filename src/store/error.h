@@ -67,4 +67,32 @@ private:
     bool m_failed = false;
 };
 
+// While it lives, store errors are declined without a word; the handler before it comes back
+// afterwards. With locks passed on, a lock conflict still goes to that handler, which may retry.
+class ownerrors {
+public:
+    enum locks { keep, passon };
+    explicit ownerrors(locks l = keep)
+        : m_before(seterrorhandler([this, l](const error& e) {
+              m_last = e.message;
+              if (l == passon && lockconflict(e.number)) {
+                  m_passed = true;
+                  return m_before && m_before(e);
+              }
+              return false;
+          }))
+    {
+    }
+    ~ownerrors() { seterrorhandler(std::move(m_before)); }
+    ownerrors(const ownerrors&) = delete;
+    ownerrors& operator=(const ownerrors&) = delete;
+    const QString& last() const { return m_last; }
+    bool passed() const { return m_passed; } // a lock went to the handler before
+
+private:
+    QString m_last;
+    bool m_passed = false;
+    errorhandler m_before;
+};
+
 } // namespace store

@@ -322,14 +322,24 @@ siderec siderec::fromrow(const row& r)
     return x;
 }
 
-row siderec::torow() const
+row siderec::holes() const
 {
-    row r{{hole::course, course}, {hole::cfigname, cfigname}, {hole::color, color}, {hole::side, sidecode(back)}};
+    row r;
     for (size_t i = 0; i < 9; ++i) {
         r.insert(*parfields[i], par[i]);
         r.insert(*yardfields[i], yards[i]);
         r.insert(*capfields[i], cap[i]);
     }
+    return r;
+}
+
+row siderec::torow() const
+{
+    row r = holes();
+    r.insert(hole::course, course);
+    r.insert(hole::cfigname, cfigname);
+    r.insert(hole::color, color);
+    r.insert(hole::side, sidecode(back));
     return r;
 }
 

@@ -158,6 +158,7 @@ struct siderec {
     std::array<int, 9> cap{}; // the stroke index
     int parsum() const;
     int yardsum() const;
+    row holes() const; // the 27 hole fields alone, for an update of a row that stays where it is
 
     static const QString& table() { return fields::course::table; }
     static siderec fromrow(const row& r);

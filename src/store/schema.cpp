@@ -69,18 +69,38 @@ QString tabledef::createindexsql(const order& o, const QString& schema) const
     return QStringLiteral("CREATE INDEX %1.\"%2\" ON \"%3\" (%4)").arg(schema, indexname(o), name, o.sort);
 }
 
+QString tabledef::furtherindexname(int i) const
+{
+    const qsizetype w = indexes[i].indexOf(QLatin1String(" WHERE "));
+    QString cols = (w < 0 ? indexes[i] : indexes[i].left(w)).simplified();
+    cols.replace(QLatin1String(", "), QLatin1String("_")).replace(QLatin1Char(','), QLatin1Char('_'));
+    return name + QStringLiteral("_x_") + cols;
+}
+
+QString tabledef::createfurthersql(int i) const
+{
+    // "cols WHERE condition" makes a partial index.
+    const qsizetype w = indexes[i].indexOf(QLatin1String(" WHERE "));
+    const QString cols = w < 0 ? indexes[i] : indexes[i].left(w);
+    const QString cond = w < 0 ? QString() : indexes[i].mid(w);
+    return QStringLiteral("CREATE INDEX main.\"%1\" ON \"%2\" (%3)%4").arg(furtherindexname(i), name, cols, cond);
+}
+
+std::vector<std::pair<QString, QString>> tabledef::indexsql() const
+{
+    std::vector<std::pair<QString, QString>> out;
+    for (const auto& o : orders)
+        out.emplace_back(indexname(o), createindexsql(o));
+    for (int i = 0; i < indexes.size(); ++i)
+        out.emplace_back(furtherindexname(i), createfurthersql(i));
+    return out;
+}
+
 QStringList tabledef::createallsql() const
 {
     QStringList out{createsql()};
-    for (const auto& o : orders)
-        out << createindexsql(o);
-    for (int i = 0; i < indexes.size(); ++i) {
-        // "cols WHERE condition" makes a partial index.
-        const qsizetype w = indexes[i].indexOf(QLatin1String(" WHERE "));
-        const QString cols = w < 0 ? indexes[i] : indexes[i].left(w);
-        const QString cond = w < 0 ? QString() : indexes[i].mid(w);
-        out << QStringLiteral("CREATE INDEX main.\"%1_x%2\" ON \"%1\" (%3)%4").arg(name).arg(i + 1).arg(cols, cond);
-    }
+    for (const auto& [index, sql] : indexsql())
+        out << sql;
     return out;
 }
 

@@ -35,6 +35,12 @@ struct tabledef {
     QString createsql() const { return createsql(QStringLiteral("main"), name); }
     QString indexname(const order& o) const { return name + QLatin1Char('_') + o.name; }
     QString createindexsql(const order& o, const QString& schema = QStringLiteral("main")) const;
+    // A further index is named after its columns ("scoredet_x_player_par_strokes_putts"), so a file
+    // made by an older build is told what it lacks whatever was declared before or after.
+    QString furtherindexname(int i) const;
+    QString createfurthersql(int i) const;
+    // Every index this table's file should hold: name -> CREATE INDEX.
+    std::vector<std::pair<QString, QString>> indexsql() const;
     QStringList createallsql() const; // table and every index
     // Every field in its order, quoted, for the column list of a SELECT (a copy of the table's fields).
     QString selectlist() const;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -85,12 +86,13 @@ bool tableset::connect(const QString& stmt, const QString& table, here loc)
             return false;
         }
         // A rollback journal works on shared folders too; FULL makes a commit survive a power cut.
+        // A 32 MB page cache keeps the hole rows' indexes in memory while a golfer's rounds are marked.
         // Reading the schema tells a database another program holds (busy) or a damaged file.
         QSqlError e;
         bool ok = true;
         {
             QSqlQuery q(m_db);
-            for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL",
+            for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", "PRAGMA cache_size=-32768",
                                     "SELECT count(*) FROM main.sqlite_master"})
                 if (ok && !q.exec(QLatin1String(sql))) {
                     e = q.lastError();
@@ -467,15 +469,55 @@ bool tableset::createorder(const QString& table, const QString& order, here loc)
     return exec(t->createindexsql(*o), {}, loc);
 }
 
-bool tableset::reindex(const QString& table, here loc)
+std::optional<tableset::indexdrift> tableset::drift(const QString& table, here loc)
+{
+    const tabledef* t = store::table(table);
+    if (!t)
+        return indexdrift{};
+    const auto rows = select(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ?"),
+                             {table}, loc);
+    if (!rows)
+        return std::nullopt;
+    QSet<QString> present;
+    for (const row& r : *rows)
+        present.insert(r.value(QStringLiteral("name")).toString());
+    indexdrift d;
+    QSet<QString> declared;
+    for (const auto& [name, sql] : t->indexsql()) {
+        declared.insert(name);
+        if (!present.contains(name))
+            d.missing << sql;
+    }
+    const QString ours = table + QStringLiteral("_x");
+    for (const QString& name : present)
+        if (name.startsWith(ours) && !declared.contains(name))
+            d.stale << name;
+    return d;
+}
+
+bool tableset::syncindexes(const QString& table, here loc)
 {
     if (!needopen(table, true, loc))
         return false;
-    const tabledef* t = store::table(table);
-    if (t)
-        for (const auto& o : t->orders)
-            if (!hasorder(table, o.name) && !exec(t->createindexsql(o), {}, loc))
-                return false;
+    const auto d = drift(table, loc);
+    if (!d)
+        return false;
+    if (!d->any())
+        return true;
+    transaction t(*this, loc);
+    for (const QString& name : d->stale)
+        if (!exec(QStringLiteral("DROP INDEX main.%1").arg(quoted(name)), {}, loc))
+            return false;
+    for (const QString& sql : d->missing)
+        if (!exec(sql, {}, loc))
+            return false;
+    return t.commit(loc);
+}
+
+bool tableset::reindex(const QString& table, here loc)
+{
+    if (!syncindexes(table, loc))
+        return false;
     return exec(QStringLiteral("REINDEX main.%1").arg(quoted(table)), {}, loc);
 }
 

@@ -90,6 +90,16 @@ public:
     bool pack(const QString& table, here loc = here::current());
     bool reindex(const QString& table, here loc = here::current());
     bool hasorder(const QString& table, const QString& order);
+    // What the table's file lacks of the indexes the schema declares, and the further indexes of
+    // ours it holds that the schema no longer declares (older builds named them by position).
+    struct indexdrift {
+        QStringList missing; // CREATE INDEX statements
+        QStringList stale;   // index names
+        bool any() const { return !missing.isEmpty() || !stale.isEmpty(); }
+    };
+    std::optional<indexdrift> drift(const QString& table, here loc = here::current());
+    // Under an exclusive open: creates what is missing and drops what is stale, in one transaction.
+    bool syncindexes(const QString& table, here loc = here::current());
     bool createorder(const QString& table, const QString& order, here loc = here::current());
 
     // Transactions nest: only the outermost commit writes, and a rollback anywhere undoes all.

@@ -72,3 +72,24 @@ coursehole::coursehole(QWidget* parent, int left, int top, int hole) : QWidget(p
     setGeometry(left, top, width, rowtop(3));
     show();
 }
+
+std::array<coursehole*, 18> coursehole::tee(QWidget* parent, int left, int front, int back)
+{
+    std::array<coursehole*, 18> holes{};
+    for (int h = 1; h <= 18; ++h) {
+        auto* p = new coursehole(parent, left + ((h - 1) % 9) * step, h > 9 ? back : front, h);
+        p->setObjectName(QStringLiteral("hole%1").arg(h));
+        holes[size_t(h - 1)] = p;
+    }
+    return holes;
+}
+
+void coursehole::rowlabels(QWidget* parent, int left, int top, const QStringList& captions)
+{
+    for (int row = 0; row < captions.size() && row < 3; ++row) {
+        auto* l = new QLabel(captions[row], parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setGeometry(left, top + rowtop(row), 66, rowheight);
+        l->show();
+    }
+}

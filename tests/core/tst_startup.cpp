@@ -50,6 +50,7 @@ private slots:
     void startcountsavedlater();
     void structurecheck();
     void structurecheckconflict();
+    void olderindexes();
     void nocontroltable();
 
 private:
@@ -336,6 +337,40 @@ void tst_startup::structurecheckconflict()
     QCOMPARE(errs.seen.size(), size_t(1));
     QCOMPARE(errs.seen[0].number, int(store::err_inuse));
     QCOMPARE(errs.seen[0].statement, QStringLiteral("USE scorestat EXCLUSIVE"));
+}
+
+void tst_startup::olderindexes()
+{
+    // As an older build left it: two of the hole rows' indexes missing, one under a name of the
+    // positional scheme, and the round headers' further index missing while another set holds them.
+    {
+        store::tableset s(m_db->folder());
+        s.open(QStringLiteral("scoredet"), store::tableset::exclusive);
+        s.open(QStringLiteral("scorehdr"), store::tableset::exclusive);
+        QVERIFY(s.exec(QStringLiteral("DROP INDEX main.scoredet_x_player_course_hole_par_strokes_putts")));
+        QVERIFY(s.exec(QStringLiteral("DROP INDEX main.scoredet_x_player_p1dist_putts")));
+        QVERIFY(s.exec(QStringLiteral("DROP INDEX main.scorehdr_x_player_round")));
+        QVERIFY(s.exec(QStringLiteral("CREATE INDEX main.scoredet_x2 ON scoredet (player, par)")));
+        QCOMPARE(s.drift(QStringLiteral("scoredet"))->missing.size(), 2);
+        QCOMPARE(s.drift(QStringLiteral("scoredet"))->stale, QStringList{"scoredet_x2"});
+    }
+    fixture::errors errs;
+    {
+        store::tableset other(m_db->folder());
+        QVERIFY(other.open(QStringLiteral("scorehdr")));
+        store::tableset s(m_db->folder());
+        QVERIFY(startup::checkstructures(s));
+        QVERIFY(!s.drift(QStringLiteral("scoredet"))->any());
+        QCOMPARE(s.drift(QStringLiteral("scorehdr"))->missing.size(), 1);
+        QVERIFY(!s.isopen(QStringLiteral("scoredet")));
+    }
+    QVERIFY(errs.seen.empty());
+    // The next start, with the table free, adds what waited.
+    store::tableset s(m_db->folder());
+    QVERIFY(startup::checkstructures(s));
+    for (const store::tabledef& t : store::tables())
+        QVERIFY2(!s.drift(t.name)->any(), qPrintable(t.name));
+    QVERIFY(errs.seen.empty());
 }
 
 void tst_startup::nocontroltable()

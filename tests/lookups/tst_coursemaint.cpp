@@ -111,7 +111,7 @@ void tst_coursemaint::newcourse()
     click(lookup, "add");
     auto* form = opened<coursemaintenance>();
     QVERIFY(form);
-    QCOMPARE(form->mode, QStringLiteral("N"));
+    QVERIFY(form->openedas() == coursemaintenance::mode::added);
     QCOMPARE(child<QLineEdit>(form, "course")->text(), QStringLiteral("000101"));
     QCOMPARE(form->focusWidget(), child(form, "name"));
     QVERIFY(!child(form, "cancel")->isHidden());
@@ -130,8 +130,16 @@ void tst_coursemaint::newcourse()
 
     // Edit: no Cancel.
     const qint64 rec = course("000200");
-    auto* edit = new coursemaintenance(rec, "E");
+    auto* edit = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     QVERIFY(child(edit, "cancel")->isHidden());
+
+    // A course gone before its form opens: a message, no form.
+    QVERIFY(m_data.set->open("courseinfo"));
+    QVERIFY(m_data.set->mark("courseinfo", rec));
+    boxes.answer(messages::answer::ok);
+    QVERIFY(!coursemaintenance::open(rec, coursemaintenance::mode::edit));
+    QCOMPARE(boxes.titles(), QStringList{"Course"});
+    QCOMPARE(boxes.texts(), QStringList{"This course is no longer on file."});
 }
 
 void tst_coursemaint::fields_data()
@@ -156,7 +164,7 @@ void tst_coursemaint::fields()
     QFETCH(QVariant, stored);
     const qint64 rec = course("000101");
     fixture::scripted boxes;
-    auto* form = new coursemaintenance(rec, "E");
+    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     auto* box = child<QLineEdit>(form, field);
     box->setFocus();
@@ -175,7 +183,7 @@ void tst_coursemaint::configurations()
     tee("000101", "OLD", "GOLD"); // left from an earlier "Yes"
     fixture::scripted boxes;
     prompts p;
-    auto* form = new coursemaintenance(rec, "E");
+    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     // Without configurations the list shows every tee of the course.
     QCOMPARE(teelist(form), (QStringList{"RED", "GOLD"}));
@@ -220,7 +228,7 @@ void tst_coursemaint::newtee()
         fixture::put(*m_data.set, "coursecfig", {{"course", "000101"}, {"cfigname", cfig}});
     fixture::scripted boxes;
     prompts p;
-    auto* form = new coursemaintenance(rec, "E");
+    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     if (named && cfig.isEmpty()) {
         // A tee of such a course needs its configuration: nothing is asked or stored.
@@ -260,7 +268,7 @@ void tst_coursemaint::samecolour()
     tee("000101", "SOUTH", "WHITE", 3);
     tee("000101", "SOUTH", "BLUE", 5);
     fixture::scripted boxes;
-    auto* form = new coursemaintenance(rec, "E");
+    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     auto* list = child<QComboBox>(form, "cfiglist");
     QCOMPARE(list->currentText(), QStringLiteral("NORTH"));
@@ -301,7 +309,7 @@ void tst_coursemaint::teeform()
     m_data.set->open("course");
     m_data.set->exec("UPDATE main.course SET h1par = 0, h2cap = 0 WHERE side = '1'");
     fixture::scripted boxes;
-    auto* form = new teemaintenance("E", "000101", "BLUE", "Cedar Ridge", nocfig);
+    auto* form = teemaintenance::open({"000101", nocfig, "BLUE"}, "Cedar Ridge");
     show(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Tee Maintenance"));
     QVERIFY(!form->findChild<QWidget*>("cfigname"));
@@ -352,7 +360,7 @@ void tst_coursemaint::teeexit()
     course("000101");
     tee("000101", "", "BLUE");
     fixture::scripted boxes;
-    auto* form = new teemaintenance("E", "000101", "BLUE", "Cedar Ridge", nocfig);
+    auto* form = teemaintenance::open({"000101", nocfig, "BLUE"}, "Cedar Ridge");
     show(form);
     child<coursehole>(form, "hole3")->yards->setValue(400);
     click(form, "exit");
@@ -366,7 +374,7 @@ void tst_coursemaint::teelistfollowsteeform()
     tee("000101", "", "BLUE");
     tee("000101", "", "WHITE");
     fixture::scripted boxes;
-    auto* form = new coursemaintenance(rec, "E");
+    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     auto* grid = child<QTableView>(form, "teegrid");
     grid->setCurrentIndex(grid->model()->index(1, 0));
@@ -414,7 +422,7 @@ void tst_coursemaint::teelistmasks()
     const qint64 rec = course("000101");
     tee("000101", "", "BLUE");
     fixture::scripted boxes;
-    auto* form = new coursemaintenance(rec, "E");
+    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     auto* grid = child<QTableView>(form, "teegrid");
     grid->setFocus();
@@ -442,7 +450,7 @@ void tst_coursemaint::viewonly()
     fixture::put(*m_data.set, "coursecfig", {{"course", "000001"}, {"cfigname", "NORTH"}});
     tee("000001", "NORTH", "WHITE");
     fixture::scripted boxes;
-    auto* form = new coursemaintenance(rec, "E");
+    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     QCOMPARE(form->viewonly(), !special);
     for (const char* c : {"name", "phone", "fees", "config", "newtee", "deletetee", "addcfig", "removecfig"})
@@ -478,7 +486,7 @@ void tst_coursemaint::emptyteelist()
 {
     const qint64 rec = course("000101");
     fixture::scripted boxes; // any box fails the test
-    auto* form = new coursemaintenance(rec, "E");
+    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     click(form, "edittee");
     click(form, "deletetee");

@@ -2,12 +2,17 @@
 
 #include "forms/lookup/lookupdata.h"
 #include "store/fields.h"
+#include "store/rows.h"
 
 namespace coursedata {
 
 namespace {
 
-bool isphone(const QString& field) { return field == QLatin1String("phone") || field == QLatin1String("phone2"); }
+namespace crs = fields::courseinfo;
+namespace cfg = fields::coursecfig;
+namespace tees = fields::tees;
+
+bool isphone(const QString& field) { return field == crs::phone || field == crs::phone2; }
 
 } // namespace
 
@@ -17,11 +22,11 @@ added addconfig(store::tableset& s, const QString& course, const QString& name)
     if (cfig.trimmed().isEmpty())
         return added::failed;
     bool found = false;
-    if (s.seek(QStringLiteral("coursecfig"), QStringLiteral("coursecfig"), key::coursecfig(course, cfig), &found) < 0)
+    if (s.seek(cfg::table, cfg::order::coursecfig, key::coursecfig(course, cfig), &found) < 0)
         return added::failed;
     if (found)
         return added::exists;
-    return s.append(QStringLiteral("coursecfig"), {{QStringLiteral("course"), course}, {QStringLiteral("cfigname"), cfig}}) > 0
+    return s.append(cfg::table, {{cfg::course, course}, {cfg::cfigname, cfig}}) > 0
                ? added::yes
                : added::failed;
 }
@@ -30,10 +35,10 @@ QStringList configs(store::tableset& s, const QString& course)
 {
     QStringList out;
     const auto rows = s.select(QStringLiteral("SELECT cfigname FROM coursecfig WHERE course = ? %1")
-                                   .arg(store::tableset::orderby(QStringLiteral("coursecfig"), QStringLiteral("coursecfig"))),
+                                   .arg(store::tableset::orderby(cfg::table, cfg::order::coursecfig)),
                                {key::course(course)});
     for (const store::row& r : rows.value_or(std::vector<store::row>{}))
-        out << key::cfigname(r.value(QStringLiteral("cfigname")).toString());
+        out << key::cfigname(r.value(cfg::cfigname).toString());
     return out;
 }
 
@@ -44,21 +49,23 @@ added addtee(store::tableset& s, const QString& course, const QString& cfigname,
         return added::failed;
     const QString teekey = key::tee(course, cfigname, c);
     bool found = false;
-    if (s.seek(QStringLiteral("tees"), QStringLiteral("crsslope"), teekey, &found) < 0)
+    if (s.seek(tees::table, tees::order::crsslope, teekey, &found) < 0)
         return added::failed;
     if (found)
         return added::exists;
     store::transaction t(s);
     if (!t.ok())
         return added::failed;
-    const store::row id{{QStringLiteral("course"), course}, {QStringLiteral("cfigname"), cfigname}, {QStringLiteral("color"), c}};
-    for (const char* side : {"1", "2"}) {
-        store::row r = id;
-        r.insert(QStringLiteral("side"), QString::fromLatin1(side));
-        if (s.append(QStringLiteral("course"), r) <= 0)
+    for (const bool back : {false, true}) {
+        store::siderec side;
+        side.course = course;
+        side.cfigname = cfigname;
+        side.color = c;
+        side.back = back;
+        if (store::append(s, side) <= 0)
             return added::failed;
     }
-    if (s.append(QStringLiteral("tees"), id) <= 0)
+    if (s.append(tees::table, {{tees::course, course}, {tees::cfigname, cfigname}, {tees::color, c}}) <= 0)
         return added::failed;
     return t.commit() ? added::yes : added::failed;
 }
@@ -71,7 +78,7 @@ std::vector<store::row> tees(store::tableset& s, const QString& course, const st
         sql += QStringLiteral(" AND cfigname = ?");
         binds << key::cfigname(*cfigname);
     }
-    sql += QLatin1Char(' ') + store::tableset::orderby(QStringLiteral("tees"), QStringLiteral("crsslope"));
+    sql += QLatin1Char(' ') + store::tableset::orderby(tees::table, tees::order::crsslope);
     return s.select(sql, binds).value_or(std::vector<store::row>{});
 }
 
@@ -79,11 +86,11 @@ QString maskof(const QString& field)
 {
     if (isphone(field))
         return lookup::phonemask;
-    if (field == QLatin1String("state"))
+    if (field == crs::state)
         return QStringLiteral("!!");
-    if (field == QLatin1String("fees"))
+    if (field == crs::fees)
         return QStringLiteral("999.99");
-    if (field == QLatin1String("par") || field == QLatin1String("wpar"))
+    if (field == crs::par || field == crs::wpar)
         return QStringLiteral("99");
     return {};
 }
@@ -92,9 +99,9 @@ QVariant storedvalue(const QString& field, const QString& typed)
 {
     if (isphone(field))
         return lookup::storephone(typed);
-    if (field == QLatin1String("fees"))
+    if (field == crs::fees)
         return typed.trimmed().toDouble();
-    if (field == QLatin1String("par") || field == QLatin1String("wpar"))
+    if (field == crs::par || field == crs::wpar)
         return typed.trimmed().toInt();
     return typed;
 }
@@ -103,9 +110,11 @@ QString shownvalue(const QString& field, const QVariant& stored)
 {
     if (isphone(field))
         return lookup::showphone(stored.toString());
-    if (field == QLatin1String("fees"))
+    if (field == crs::fees)
         return QString::number(stored.toDouble(), 'f', 2);
     return stored.toString().trimmed();
 }
+
+bool isbase(const store::row& course) { return course.value(crs::plbase).toString().trimmed() == QLatin1String("PL"); }
 
 } // namespace coursedata

@@ -33,4 +33,7 @@ QString shownvalue(const QString& field, const QVariant& stored);
 // The mask of a course field's box, "" for none.
 QString maskof(const QString& field);
 
+// A shipped base course ("PL" in plbase): view-only outside the maintenance mode.
+bool isbase(const store::row& course);
+
 } // namespace coursedata

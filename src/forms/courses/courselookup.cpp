@@ -1,4 +1,5 @@
 #include "courselookup.h"
+#include "coursedata.h"
 #include "coursemaintenance.h"
 #include "weblinks.h"
 
@@ -113,7 +114,7 @@ void courselookup::start()
 
 bool courselookup::isbase(const store::row& r) const
 {
-    return r.value(fields::courseinfo::plbase).toString().trimmed() == QLatin1String("PL") && !globals::get().mz_special;
+    return coursedata::isbase(r) && !globals::get().mz_special;
 }
 
 void courselookup::currentchanged()
@@ -123,21 +124,21 @@ void courselookup::currentchanged()
     m_delete->setEnabled(!r.isEmpty() && !isbase(r));
 }
 
-void courselookup::opencoursemaintenance(qint64 recno, const QString& mode)
+void courselookup::opencoursemaintenance(qint64 recno, coursemaintenance::mode m)
 {
-    workspace::open([&] { return new coursemaintenance(recno, mode); }, false, this);
+    coursemaintenance::open(recno, m, this);
 }
 
 void courselookup::addcourse()
 {
     addnew(store::idkind::course, QStringLiteral("Course Id already in use"),
-           [this](qint64 recno) { opencoursemaintenance(recno, QStringLiteral("N")); });
+           [this](qint64 recno) { opencoursemaintenance(recno, coursemaintenance::mode::added); });
 }
 
 void courselookup::editcourse()
 {
     if (current() > 0)
-        opencoursemaintenance(current(), QStringLiteral("E"));
+        opencoursemaintenance(current(), coursemaintenance::mode::edit);
 }
 
 void courselookup::deletecourse()

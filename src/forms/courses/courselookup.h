@@ -1,6 +1,7 @@
 #pragma once
 // courselookup, "Course Lookup": the list of courses; opens course maintenance, a course's web
 // site and driving directions from the user's location.
+#include "forms/courses/coursemaintenance.h"
 #include "forms/lookup/lookupform.h"
 
 class QPushButton;
@@ -28,7 +29,7 @@ protected:
     void currentchanged() override;
 
 private:
-    void opencoursemaintenance(qint64 recno, const QString& mode);
+    void opencoursemaintenance(qint64 recno, coursemaintenance::mode m);
     bool isbase(const store::row& r) const;
 
     QPushButton* m_website = nullptr;

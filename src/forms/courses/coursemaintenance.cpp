@@ -1,7 +1,5 @@
 #include "coursemaintenance.h"
-#include "store/fields.h"
 #include "coursedata.h"
-#include "store/fields.h"
 #include "teemaintenance.h"
 
 #include "core/globals.h"
@@ -9,7 +7,9 @@
 #include "errors/messages.h"
 #include "forms/lookup/rowmodel.h"
 #include "forms/shell/qicprompt.h"
+#include "store/fields.h"
 #include "store/records.h"
+#include "store/rows.h"
 #include "widgets/maskvalidator.h"
 
 #include <QCloseEvent>
@@ -30,7 +30,9 @@
 
 namespace {
 
-const QString blankcfig(20, QLatin1Char(' '));
+namespace crs = fields::courseinfo;
+
+const QString blankcfig = key::nocfig();
 
 // The numbers of the tee list are typed through their masks.
 class maskdelegate : public QStyledItemDelegate {
@@ -61,41 +63,35 @@ std::vector<rowmodel::column> teecolumns()
 
 } // namespace
 
-coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget* parent)
-    : QWidget(parent), mode(lmode.toUpper()), m_set(globals::get().z_data), m_recno(recno)
+coursemaintenance::coursemaintenance(std::unique_ptr<store::tableset> set, const store::row& course, mode m,
+                                     bool viewonly, QWidget* parent)
+    : QWidget(parent), m_own(std::move(set)), m_set(*m_own), m_mode(m), m_recno(course.value(fields::recno).toLongLong()),
+      m_course(course), m_viewonly(viewonly)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Course Maintenance"));
-
-    m_set.open(QStringLiteral("tees"));
-    m_set.open(QStringLiteral("course"));
-    m_set.open(QStringLiteral("coursecfig"));
-    m_set.open(QStringLiteral("courseinfo"));
-    m_course = *m_set.fetch(QStringLiteral("courseinfo"), recno);
-    m_viewonly = m_course.value(QStringLiteral("plbase")).toString().trimmed() == QLatin1String("PL") &&
-                 !globals::get().mz_special;
 
     // Details.
     auto* details = new QFormLayout;
     details->setLabelAlignment(Qt::AlignRight);
     const struct {
         const char* label;
-        const char* field;
+        const QString& field;
         int width;
-    } left[] = {{"Id", "course", 60},          {"Name", "name", 260},    {"Address 1", "addr1", 260},
-                {"Address 2", "addr2", 260},   {"City", "city", 160},    {"State", "state", 30},
-                {"Zip", "zip", 80},            {"Phone", "phone", 160},  {"Phn 2", "phone2", 160},
-                {"Web Site", "website", 260}};
+    } left[] = {{"Id", crs::course, 60},        {"Name", crs::name, 260},  {"Address 1", crs::addr1, 260},
+                {"Address 2", crs::addr2, 260}, {"City", crs::city, 160},  {"State", crs::state, 30},
+                {"Zip", crs::zip, 80},          {"Phone", crs::phone, 160}, {"Phn 2", crs::phone2, 160},
+                {"Web Site", crs::website, 260}};
     for (const auto& f : left)
-        details->addRow(QString::fromLatin1(f.label), addbox(QString::fromLatin1(f.field), f.width));
-    m_boxes.value(QStringLiteral("course"))->setReadOnly(true);
-    m_boxes.value(QStringLiteral("course"))->setFocusPolicy(Qt::NoFocus);
+        details->addRow(QString::fromLatin1(f.label), addbox(f.field, f.width));
+    m_boxes.value(crs::course)->setReadOnly(true);
+    m_boxes.value(crs::course)->setFocusPolicy(Qt::NoFocus);
 
     auto* money = new QFormLayout;
     money->setLabelAlignment(Qt::AlignRight);
-    money->addRow(QStringLiteral("Green Fees"), addbox(QStringLiteral("fees"), 70));
-    money->addRow(QStringLiteral("Mens Par"), addbox(QStringLiteral("par"), 40));
-    money->addRow(QStringLiteral(" Womens Par"), addbox(QStringLiteral("wpar"), 40));
+    money->addRow(QStringLiteral("Green Fees"), addbox(crs::fees, 70));
+    money->addRow(QStringLiteral("Mens Par"), addbox(crs::par, 40));
+    money->addRow(QStringLiteral(" Womens Par"), addbox(crs::wpar, 40));
 
     // Configurations.
     m_config = new QGroupBox(QStringLiteral(" Configurations "), this);
@@ -107,10 +103,9 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     auto* options = new QHBoxLayout(m_config);
     options->addWidget(m_no);
     options->addWidget(m_yes);
-    const bool named = m_course.value(QStringLiteral("config")).toInt() == 2;
-    (named ? m_yes : m_no)->setChecked(true);
-    connect(m_no, &QRadioButton::clicked, this, [this] { setconfig(1); });
-    connect(m_yes, &QRadioButton::clicked, this, [this] { setconfig(2); });
+    (store::namedconfigs(m_course.value(crs::config)) ? m_yes : m_no)->setChecked(true);
+    connect(m_no, &QRadioButton::clicked, this, [this] { setconfig(store::configcode(false)); });
+    connect(m_yes, &QRadioButton::clicked, this, [this] { setconfig(store::configcode(true)); });
 
     m_cfiglist = new QComboBox(this);
     m_cfiglist->setObjectName(QStringLiteral("cfiglist"));
@@ -137,12 +132,13 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     m_teemodel = new rowmodel(teecolumns(), this);
     m_teemodel->setreadonly(m_viewonly);
     m_teemodel->setwriter([this](const store::row& r, const QString& field, const QString& text) -> std::optional<QVariant> {
-        const bool rating = field == QLatin1String("rating") || field == QLatin1String("wrating");
+        namespace tees = fields::tees;
+        const bool rating = field == tees::rating || field == tees::wrating;
         const QVariant v = rating ? QVariant(text.trimmed().toDouble()) : QVariant(text.trimmed().toInt());
-        const qint64 rec = r.value(QStringLiteral("recno")).toLongLong();
-        if (!m_set.update(QStringLiteral("tees"), rec, {{field, v}}))
+        const qint64 rec = r.value(fields::recno).toLongLong();
+        if (!m_set.update(tees::table, rec, {{field, v}}))
             return std::nullopt;
-        return m_set.fetch(QStringLiteral("tees"), rec)->value(field);
+        return m_set.fetch(tees::table, rec)->value(field);
     });
     m_tees = new QTableView(this);
     m_tees->setObjectName(QStringLiteral("teegrid"));
@@ -172,7 +168,7 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     connect(m_cancel, &QPushButton::clicked, this, &coursemaintenance::cancel);
-    m_cancel->setVisible(mode == QLatin1String("N"));
+    m_cancel->setVisible(m_mode == mode::added);
 
     auto* teebuttons = new QVBoxLayout;
     teebuttons->addWidget(m_newtee);
@@ -192,7 +188,43 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     lay->addLayout(toprow);
     lay->addLayout(teerow, 1);
 
-    // The configurations of the course, the first one listed; the tees as the choice says.
+    if (m_viewonly) {
+        for (QLineEdit* b : std::as_const(m_boxes))
+            b->setEnabled(false);
+        m_config->setEnabled(false);
+        m_newtee->setEnabled(false);
+        m_deletetee->setEnabled(false);
+    }
+    m_boxes.value(crs::name)->setFocus();
+    resize(700, 520);
+}
+
+coursemaintenance* coursemaintenance::open(qint64 recno, mode m, QWidget* opener)
+{
+    const globals& g = globals::get();
+    return workspace::open(
+        [&]() -> coursemaintenance* {
+            auto set = std::make_unique<store::tableset>(g.z_data);
+            for (const QString* t : {&fields::tees::table, &fields::course::table, &fields::coursecfig::table, &crs::table})
+                set->open(*t);
+            const auto course = set->fetch(crs::table, recno);
+            if (!course) {
+                if (course.isabsent())
+                    messages::information(QStringLiteral("This course is no longer on file."), QStringLiteral("Course"));
+                return nullptr;
+            }
+            const bool viewonly = coursedata::isbase(*course) && !g.mz_special;
+            auto* form = new coursemaintenance(std::move(set), *course, m, viewonly);
+            form->start();
+            return form;
+        },
+        false, opener);
+}
+
+// The configurations of the course, the first one listed; the tees as the choice says.
+void coursemaintenance::start()
+{
+    const bool named = m_yes->isChecked();
     fillconfigs({});
     m_teefilter = named ? std::optional<QString>(listedconfig()) : std::nullopt;
     m_cfiglist->setEnabled(named);
@@ -202,16 +234,6 @@ coursemaintenance::coursemaintenance(qint64 recno, const QString& lmode, QWidget
     // Every column shows: the list is at least as wide as its columns.
     m_tees->setMinimumWidth(m_teemodel->fitcolumns(m_tees) + 2 * m_tees->frameWidth() +
                             m_tees->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tees));
-
-    if (m_viewonly) {
-        for (QLineEdit* b : std::as_const(m_boxes))
-            b->setEnabled(false);
-        m_config->setEnabled(false);
-        m_newtee->setEnabled(false);
-        m_deletetee->setEnabled(false);
-    }
-    m_boxes.value(QStringLiteral("name"))->setFocus();
-    resize(700, 520);
 }
 
 coursemaintenance::~coursemaintenance()
@@ -234,7 +256,7 @@ QLineEdit* coursemaintenance::addbox(const QString& field, int width)
     const QString mask = coursedata::maskof(field);
     if (!mask.isEmpty())
         maskvalidator::apply(box, mask);
-    else if (const store::field* f = store::table(QStringLiteral("courseinfo"))->findfield(field))
+    else if (const store::field* f = store::table(crs::table)->findfield(field))
         widthvalidator::apply(box, f->width);
     box->setText(coursedata::shownvalue(field, m_course.value(field)));
     box->installEventFilter(this);
@@ -243,7 +265,7 @@ QLineEdit* coursemaintenance::addbox(const QString& field, int width)
     return box;
 }
 
-QString coursemaintenance::courseid() const { return key::course(m_course.value(QStringLiteral("course")).toString()); }
+QString coursemaintenance::courseid() const { return key::course(m_course.value(crs::course).toString()); }
 
 QString coursemaintenance::listedconfig() const
 {
@@ -258,8 +280,8 @@ void coursemaintenance::storefield(const QString& field)
     const QVariant v = coursedata::storedvalue(field, box->text());
     if (m_course.value(field) == v)
         return;
-    if (m_set.update(QStringLiteral("courseinfo"), m_recno, {{field, v}}))
-        m_course.insert(field, m_set.fetch(QStringLiteral("courseinfo"), m_recno)->value(field));
+    if (m_set.update(crs::table, m_recno, {{field, v}}))
+        m_course.insert(field, m_set.fetch(crs::table, m_recno)->value(field));
 }
 
 void coursemaintenance::storeall()
@@ -310,9 +332,9 @@ void coursemaintenance::setconfig(int config)
 {
     if (m_viewonly)
         return;
-    if (m_set.update(QStringLiteral("courseinfo"), m_recno, {{QStringLiteral("config"), config}}))
-        m_course.insert(QStringLiteral("config"), config);
-    const bool named = config == 2;
+    if (m_set.update(crs::table, m_recno, {{crs::config, config}}))
+        m_course.insert(crs::config, config);
+    const bool named = store::namedconfigs(config);
     (named ? m_yes : m_no)->setChecked(true);
     m_cfiglist->setEnabled(named);
     m_add->setEnabled(named);
@@ -335,7 +357,8 @@ void coursemaintenance::addconfig()
 {
     if (m_viewonly)
         return;
-    const QString name = qicprompt::ask(this, QStringLiteral("Configuration Name"), blankcfig, QString(20, QLatin1Char('!')), 150)
+    const QString name = qicprompt::ask(this, QStringLiteral("Configuration Name"), blankcfig,
+                                         QString(fields::coursecfig::width::cfigname, QLatin1Char('!')), 150)
                              .trimmed()
                              .toUpper();
     if (name.isEmpty())
@@ -364,8 +387,8 @@ void coursemaintenance::newtee()
         messages::information(QStringLiteral("Add a configuration before adding a tee to it."), QStringLiteral("New Tee"));
         return;
     }
-    const QString color = qicprompt::ask(this, QStringLiteral("New Tee Color"), QString(10, QLatin1Char(' ')),
-                                         QString(10, QLatin1Char('!')), 100)
+    const QString color = qicprompt::ask(this, QStringLiteral("New Tee Color"), key::color(QString()),
+                                         QString(fields::tees::width::color, QLatin1Char('!')), 100)
                               .trimmed()
                               .toUpper();
     if (color.isEmpty())
@@ -379,8 +402,8 @@ void coursemaintenance::newtee()
         listtees();
         const QString key = key::color(color);
         for (int r = 0; r < m_teemodel->rowCount(); ++r)
-            if (m_teemodel->rowat(r).value(QStringLiteral("color")).toString() == key &&
-                m_teemodel->rowat(r).value(QStringLiteral("cfigname")).toString() == cfig)
+            if (m_teemodel->rowat(r).value(fields::tees::color).toString() == key &&
+                m_teemodel->rowat(r).value(fields::tees::cfigname).toString() == cfig)
                 m_tees->setCurrentIndex(m_teemodel->index(r, 0));
         return;
     }
@@ -395,13 +418,8 @@ void coursemaintenance::edittee()
     if (t.isEmpty())
         return;
     // The tee's own configuration: the list may show tees of several when the course has none.
-    auto* form = workspace::open(
-        [&] {
-            return new teemaintenance(QStringLiteral("E"), courseid(), t.value(QStringLiteral("color")).toString(),
-                                      m_course.value(QStringLiteral("name")).toString().trimmed(),
-                                      t.value(QStringLiteral("cfigname")).toString());
-        },
-        false, this);
+    auto* form = teemaintenance::open({courseid(), t.value(fields::tees::cfigname).toString(), t.value(fields::tees::color).toString()},
+                                      m_course.value(crs::name).toString().trimmed(), this);
     // The list shows what the tee form saved, on the tee that was current.
     if (form)
         connect(form, &teemaintenance::closed, this, [this] { listtees(m_teemodel->recnoat(m_tees->currentIndex().row())); });
@@ -412,12 +430,12 @@ void coursemaintenance::deletetee()
     const store::row t = currenttee();
     if (m_viewonly || t.isEmpty())
         return;
-    const QString color = t.value(QStringLiteral("color")).toString();
+    const QString color = t.value(fields::tees::color).toString();
     if (!messages::confirm(QStringLiteral("Delete this tee now?"), QStringLiteral("Tee color: ") + color.trimmed()))
         return;
     const int r = m_tees->currentIndex().row();
     const qint64 next = r + 1 < m_teemodel->rowCount() ? m_teemodel->recnoat(r + 1) : m_teemodel->recnoat(0);
-    if (store::deletetee(m_set, courseid(), t.value(QStringLiteral("cfigname")).toString(), color))
+    if (store::deletetee(m_set, courseid(), t.value(fields::tees::cfigname).toString(), color))
         listtees(next);
 }
 
@@ -425,10 +443,10 @@ void coursemaintenance::done() { close(); }
 
 void coursemaintenance::cancel()
 {
-    if (mode != QLatin1String("N"))
+    if (m_mode != mode::added)
         return;
     // The new course goes; what was added to it meanwhile stays, unseen.
     m_boxes.clear();
-    m_set.mark(QStringLiteral("courseinfo"), m_recno);
+    m_set.mark(crs::table, m_recno);
     close();
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -18,11 +19,19 @@ class rowmodel;
 class coursemaintenance : public QWidget {
     Q_OBJECT
 public:
-    // recno: the course in courseinfo; mode "N" (just added, with "Cancel") or "E".
-    coursemaintenance(qint64 recno, const QString& mode, QWidget* parent = nullptr);
-    ~coursemaintenance() override;
+    // How the form was asked for: a course just added (with "Cancel"), or editing one.
+    enum class mode { added, edit };
 
-    const QString mode;
+    // Built from the course record open() read; works in set, which it closes with itself. No
+    // statement runs here: start() lists the configurations and tees once the window is built.
+    coursemaintenance(std::unique_ptr<store::tableset> set, const store::row& course, mode m, bool viewonly,
+                      QWidget* parent = nullptr);
+    ~coursemaintenance() override;
+    // Opens the course at recno in the work area (opener gets the activation back when it
+    // closes); null (after saying why) when the course is not on file or the store failed.
+    static coursemaintenance* open(qint64 recno, mode m, QWidget* opener = nullptr);
+
+    mode openedas() const { return m_mode; }
     // A shipped base course outside the maintenance mode: shown, not changed.
     bool viewonly() const { return m_viewonly; }
     // The tee the list has current, empty when the list is empty.
@@ -43,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void start();
     QLineEdit* addbox(const QString& field, int width);
     void storefield(const QString& field);
     void storeall();
@@ -51,7 +61,9 @@ private:
     QString courseid() const;
     QString listedconfig() const; // the configuration the list shows, 20 characters
 
-    store::tableset m_set;
+    std::unique_ptr<store::tableset> m_own;
+    store::tableset& m_set;
+    mode m_mode;
     qint64 m_recno;
     store::row m_course; // as stored
     bool m_viewonly = false;

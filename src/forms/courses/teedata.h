@@ -26,6 +26,12 @@ tee readtee(store::tableset& s, const teekey& key);
 // The set must have tees and course open. One transaction.
 bool savetee(store::tableset& s, const tee& t);
 
+// A new tee made in one step, with its ratings, slopes and holes: its tees row and both hole rows
+// in one transaction. A tee that exists already, or a course that is not on file, gets nothing.
+// The set must have courseinfo, tees and course open.
+enum class entered { yes, exists, nocourse, failed };
+entered entertee(store::tableset& s, const teekey& k, tee values);
+
 // The sum of holes first to last (1 to 18) of a list of hole values.
 int holesum(const std::array<int, 18>& v, int first, int last);
 

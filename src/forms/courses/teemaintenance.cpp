@@ -1,6 +1,8 @@
 #include "teemaintenance.h"
+#include "coursedata.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "errors/messages.h"
 #include "store/fields.h"
 #include "widgets/coursehole.h"
@@ -14,7 +16,7 @@
 namespace {
 
 // Where things stand: hole panels in two rows of nine, the row labels left of them.
-constexpr int holeleft = 80, holestep = coursehole::width + 2, frontrow = 116, backrow = 226;
+constexpr int holeleft = 80, holestep = coursehole::step, frontrow = 116, backrow = 226;
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width = 66)
 {
@@ -26,40 +28,27 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 
 } // namespace
 
-teemaintenance::teemaintenance(const QString& lmode, const QString& course, const QString& color,
-                               const QString& coursename, const QString& lcfig, QWidget* parent)
-    : QWidget(parent), mode(lmode.toUpper()), cfig(key::cfigname(lcfig)), m_set(globals::get().z_data),
-      m_key{key::course(course), cfig, key::color(color)}
+teemaintenance::teemaintenance(std::unique_ptr<store::tableset> set, const teedata::teekey& key,
+                               const teedata::tee& tee, const QString& coursename, bool viewonly, QWidget* parent)
+    : QWidget(parent), cfig(key.cfigname), m_own(std::move(set)), m_set(*m_own), m_key(key), m_tee(tee),
+      m_viewonly(viewonly)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_set.open(QStringLiteral("courseinfo"));
-    m_set.open(QStringLiteral("tees"));
-    m_set.open(QStringLiteral("course"));
-    const auto info = m_set.selectone(QStringLiteral("SELECT plbase FROM courseinfo WHERE course = ?"), {m_key.course});
-    m_viewonly = info && info->value(QStringLiteral("plbase")).toString().trimmed() == QLatin1String("PL") &&
-                 !globals::get().mz_special;
     setWindowTitle(m_viewonly ? QStringLiteral("Tee Maintenance (View only)") : QStringLiteral("Tee Maintenance"));
 
     label(this, QStringLiteral("Course"), 10, 10, 60);
     box(QStringLiteral("coursename"), coursename, 260, true)->move(70, 10);
     label(this, QStringLiteral("Tee"), 345, 10, 30);
-    QLineEdit* tee = box(QStringLiteral("color"), QString(), 100, true);
-    maskvalidator::apply(tee, QString(10, QLatin1Char('!')));
-    tee->setText(m_key.color.trimmed());
-    tee->move(375, 10);
+    QLineEdit* color = box(QStringLiteral("color"), QString(), 100, true);
+    maskvalidator::apply(color, QString(fields::tees::width::color, QLatin1Char('!')));
+    color->setText(m_key.color.trimmed());
+    color->move(375, 10);
     if (!cfig.trimmed().isEmpty()) {
         label(this, QStringLiteral("Config."), 490, 10, 50);
         box(QStringLiteral("cfigname"), cfig.trimmed(), 170, true)->move(540, 10);
     }
 
-    for (int h = 1; h <= 18; ++h) {
-        const bool back = h > 9;
-        auto* p = new coursehole(this, holeleft + ((h - 1) % 9) * holestep, back ? backrow : frontrow, h);
-        p->setObjectName(QStringLiteral("hole%1").arg(h));
-        m_holes[size_t(h - 1)] = p;
-    }
-
-    m_tee = teedata::readtee(m_set, m_key);
+    m_holes = coursehole::tee(this, holeleft, frontrow, backrow);
 
     // Ratings and slopes.
     label(this, QStringLiteral("Rating"), 70, 42, 60);
@@ -79,12 +68,9 @@ teemaintenance::teemaintenance(const QString& lmode, const QString& course, cons
     m_wrating = number(QStringLiteral("wrating"), QStringLiteral("99.9"), QString::number(m_tee.wrating, 'f', 1), 70, 88);
     m_wslope = number(QStringLiteral("wslope"), QStringLiteral("999"), QString::number(m_tee.wslope), 140, 88);
 
-    const int yardsy = coursehole::rowtop(0), pary = coursehole::rowtop(1), handy = coursehole::rowtop(2);
-    for (int row : {frontrow, backrow}) {
-        label(this, QStringLiteral("Yards"), 10, row + yardsy);
-        label(this, QStringLiteral("Par"), 10, row + pary);
-        label(this, QStringLiteral("Handicap"), 10, row + handy);
-    }
+    const int yardsy = coursehole::rowtop(0), pary = coursehole::rowtop(1);
+    for (int row : {frontrow, backrow})
+        coursehole::rowlabels(this, 10, row, {QStringLiteral("Yards"), QStringLiteral("Par"), QStringLiteral("Handicap")});
     for (size_t h = 0; h < 18; ++h) {
         m_holes[h]->par->setstored(m_tee.par[h]);
         m_holes[h]->yards->setstored(m_tee.yards[h]);
@@ -116,6 +102,24 @@ teemaintenance::teemaintenance(const QString& lmode, const QString& course, cons
     connect(exitbutton, &QPushButton::clicked, this, &teemaintenance::exitform);
 
     setFixedSize(sumleft + 116, backrow + 160);
+}
+
+teemaintenance* teemaintenance::open(const teedata::teekey& key, const QString& coursename, QWidget* opener)
+{
+    const teedata::teekey k{key::course(key.course), key::cfigname(key.cfigname), key::color(key.color)};
+    return workspace::open(
+        [&]() -> teemaintenance* {
+            auto set = std::make_unique<store::tableset>(globals::get().z_data);
+            for (const QString* t : {&fields::courseinfo::table, &fields::tees::table, &fields::course::table})
+                set->open(*t);
+            const auto course = set->selectone(QStringLiteral("SELECT plbase FROM courseinfo WHERE course = ?"), {k.course});
+            if (!course)
+                return nullptr;
+            const bool viewonly = coursedata::isbase(*course) && !globals::get().mz_special;
+            const teedata::tee tee = teedata::readtee(*set, k);
+            return new teemaintenance(std::move(set), k, tee, coursename, viewonly);
+        },
+        false, opener);
 }
 
 QLineEdit* teemaintenance::box(const QString& name, const QString& text, int width, bool readonly)

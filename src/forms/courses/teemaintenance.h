@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -13,11 +14,14 @@ class coursehole;
 class teemaintenance : public QWidget {
     Q_OBJECT
 public:
-    // The tee is named by course id, configuration (20 blanks for none) and colour.
-    teemaintenance(const QString& mode, const QString& course, const QString& color, const QString& coursename,
-                   const QString& cfig, QWidget* parent = nullptr);
+    // Built from the tee open() read; works in set, which it closes with itself. The tee is named
+    // by course id, configuration (20 blanks for none) and colour. The form has one mode, "E".
+    teemaintenance(std::unique_ptr<store::tableset> set, const teedata::teekey& key, const teedata::tee& tee,
+                   const QString& coursename, bool viewonly, QWidget* parent = nullptr);
+    // Reads the tee and opens its form in the work area (opener gets the activation back when it
+    // closes); null when the store failed.
+    static teemaintenance* open(const teedata::teekey& key, const QString& coursename, QWidget* opener = nullptr);
 
-    const QString mode;
     const QString cfig;
     bool viewonly() const { return m_viewonly; }
 
@@ -35,7 +39,8 @@ protected:
 private:
     QLineEdit* box(const QString& name, const QString& text, int width, bool readonly);
 
-    store::tableset m_set;
+    std::unique_ptr<store::tableset> m_own;
+    store::tableset& m_set;
     teedata::teekey m_key;
     teedata::tee m_tee;
     bool m_viewonly = false;

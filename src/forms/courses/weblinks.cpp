@@ -1,5 +1,7 @@
 #include "weblinks.h"
+
 #include "platform/web.h"
+#include "store/fields.h"
 
 namespace weblinks {
 
@@ -25,10 +27,11 @@ QByteArray place(const QString& city, const QString& state, const QString& zip)
 
 QUrl directions(const QString& host, const origin& from, const store::row& course)
 {
-    auto field = [&](const char* name) { return course.value(QString::fromLatin1(name)).toString(); };
+    namespace crs = fields::courseinfo;
+    auto field = [&](const QString& name) { return course.value(name).toString(); };
     return platform::webaddress(host, "/dd_result.php?q1=" + place(from.city, from.state, from.zip) + "&q2=" +
-                                          addressline(field("addr1")) + "%2C+" + part(field("city")) + '+' +
-                                          part(field("state")) + '+' + part(field("zip")) + "&q3=&q4=&q5=");
+                                          addressline(field(crs::addr1)) + "%2C+" + part(field(crs::city)) + '+' +
+                                          part(field(crs::state)) + '+' + part(field(crs::zip)) + "&q3=&q4=&q5=");
 }
 
 std::optional<QUrl> website(const QString& text)

@@ -39,15 +39,25 @@ std::vector<rowmodel::column> golfercolumns()
     };
 }
 
-// The tables a golfer's deletion marks records in, beside player and control.
-const QStringList& roundtables()
+} // namespace
+
+const QStringList& playerlookup::roundtables()
 {
     static const QStringList t{fields::scorehdr::table, fields::scoredet::table, fields::scorestat::table,
                                fields::plrcourse::table};
     return t;
 }
 
-} // namespace
+bool playerlookup::removegolfer(store::tableset& s, const QString& id)
+{
+    if (!store::deleteplayer(s, id))
+        return false;
+    if (globals::get().zs_defplyr.trimmed() == id.trimmed()) {
+        globals::get().zs_defplyr.clear();
+        savesettings();
+    }
+    return true;
+}
 
 playerlookup::playerlookup(std::unique_ptr<store::tableset> set, QWidget* parent)
     : lookupform(fields::player::table, golfercolumns(), std::move(set), parent)
@@ -112,9 +122,9 @@ void playerlookup::start()
     fitwindow();
 }
 
-QString playerlookup::currentid() const { return currentrow().value(fields::player::player).toString(); }
+QString playerlookup::currentid() { return currentrow().value(fields::player::player).toString(); }
 
-QString playerlookup::currentname() const
+QString playerlookup::currentname()
 {
     return store::playerrec::fromrow(currentrow()).name();
 }
@@ -146,11 +156,7 @@ void playerlookup::deletegolfer()
         m_grid->setFocus();
         return;
     }
-    if (removecurrent(roundtables(), [&] { return store::deleteplayer(m_set, id); }) &&
-        globals::get().zs_defplyr.trimmed() == id.trimmed()) {
-        globals::get().zs_defplyr.clear();
-        savesettings();
-    }
+    removecurrent(roundtables(), [&] { return removegolfer(m_set, id); });
 }
 
 void playerlookup::openpmaintenance(qint64 recno, pmaintenance::mode m) { pmaintenance::open(recno, m, this); }

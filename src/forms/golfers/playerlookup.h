@@ -10,6 +10,13 @@ public:
     // Opens the lookup over the data folder in the work area, at its first golfer.
     static playerlookup* open(QWidget* opener = nullptr);
 
+    // Deleting a golfer, as every golfer lookup does it: the golfer's rounds, hole records,
+    // statistics and course history with the golfer (the rebuild flag set), and the default
+    // golfer cleared and saved when it was this one. The tables the cascade needs beside player
+    // and control are roundtables().
+    static const QStringList& roundtables();
+    static bool removegolfer(store::tableset& s, const QString& id);
+
 public slots:
     void addgolfer();
     void editgolfer();
@@ -31,6 +38,6 @@ protected:
     void ordered() override;
 
 private:
-    QString currentid() const;
-    QString currentname() const;
+    QString currentid();
+    QString currentname();
 };

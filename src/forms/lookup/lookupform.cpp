@@ -48,7 +48,7 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     m_grid->installEventFilter(this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
-                if (m_loading)
+                if (m_loading || m_snapshot)
                     return;
                 const qint64 r = m_model->recnoat(now.row());
                 if (r != m_current) {
@@ -117,8 +117,10 @@ lookupform::~lookupform()
     m_searching = false;
 }
 
-store::row lookupform::currentrow() const
+store::row lookupform::currentrow()
 {
+    if (m_snapshot)
+        return m_current > 0 ? *m_set.fetch(m_table, m_current) : store::row{};
     const int r = m_model->rowof(m_current);
     return r >= 0 ? m_model->rowat(r) : store::row{};
 }
@@ -153,8 +155,23 @@ void lookupform::fitwindow()
     resize(std::max(width, minimumSizeHint().width()), 440);
 }
 
+void lookupform::setsnapshot(std::vector<store::row> rows)
+{
+    m_snapshot = true;
+    m_loading = true;
+    m_model->setrows(std::move(rows));
+    m_loading = false;
+    if (m_model->rowCount() > 0)
+        m_grid->selectionModel()->setCurrentIndex(m_model->index(0, 0),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void lookupform::refresh()
 {
+    if (m_snapshot) {
+        currentchanged();
+        return;
+    }
     auto rows = m_set.select(QStringLiteral("SELECT * FROM %1 %2").arg(m_table, store::tableset::orderby(m_table, m_order)));
     if (!rows)
         return;
@@ -171,6 +188,8 @@ void lookupform::refresh()
 
 void lookupform::showcurrent()
 {
+    if (m_snapshot)
+        return;
     const int r = m_model->rowof(m_current);
     m_loading = true;
     if (r >= 0) {
@@ -186,7 +205,10 @@ void lookupform::showcurrent()
 void lookupform::setcurrent(qint64 recno)
 {
     const bool changed = recno != m_current;
-    m_current = m_model->rowof(recno) >= 0 ? recno : m_model->recnoat(0);
+    if (m_snapshot)
+        m_current = recno > 0 ? recno : firstrecno();
+    else
+        m_current = m_model->rowof(recno) >= 0 ? recno : m_model->recnoat(0);
     showcurrent();
     if (changed)
         currentchanged();
@@ -226,7 +248,7 @@ void lookupform::finishsearch()
     m_searcharea->hide();
     refresh();
     seekcurrent(lookup::searchkey(m_table, m_order, m_search->text()));
-    if (m_model->rowCount() > 0)
+    if (!m_snapshot && m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(m_model->rowof(m_current), 0));
     m_grid->setFocus();
     allowescape = true;
@@ -239,20 +261,20 @@ void lookupform::seekcurrent(const QVariant& key)
     if (r > 0)
         setcurrent(r);
     else if (r == 0)
-        setcurrent(m_model->recnoat(m_model->rowCount() - 1));
+        setcurrent(lastrecno());
 }
 
 void lookupform::top()
 {
     refresh();
-    setcurrent(m_model->recnoat(0));
+    setcurrent(firstrecno());
     m_grid->setFocus();
 }
 
 void lookupform::bottom()
 {
     refresh();
-    setcurrent(m_model->recnoat(m_model->rowCount() - 1));
+    setcurrent(lastrecno());
     m_grid->setFocus();
 }
 
@@ -285,13 +307,51 @@ bool lookupform::removecurrent(const QStringList& tables, const std::function<bo
     return done;
 }
 
-qint64 lookupform::followingrecno() const
+qint64 lookupform::followingrecno()
 {
-    const int r = m_model->rowof(m_current);
-    if (r >= 0 && r + 1 < m_model->rowCount())
-        return m_model->recnoat(r + 1);
-    const qint64 first = m_model->recnoat(0);
+    const qint64 next = nextrecno(m_current);
+    if (next > 0)
+        return next;
+    const qint64 first = firstrecno();
     return first == m_current ? 0 : first;
+}
+
+// The list holds the whole order, unless it is a snapshot: then the table answers.
+qint64 lookupform::firstrecno()
+{
+    if (!m_snapshot)
+        return m_model->recnoat(0);
+    return m_set.scalar(QStringLiteral("SELECT recno FROM %1 %2 LIMIT 1").arg(m_table, store::tableset::orderby(m_table, m_order)))
+        .value_or(QVariant())
+        .toLongLong();
+}
+
+qint64 lookupform::lastrecno()
+{
+    if (!m_snapshot)
+        return m_model->recnoat(m_model->rowCount() - 1);
+    const QString by = store::tableset::orderby(m_table, m_order);
+    return m_set.scalar(QStringLiteral("SELECT recno FROM (SELECT recno, row_number() OVER (%2) AS pos FROM %1) "
+                                       "ORDER BY pos DESC LIMIT 1")
+                            .arg(m_table, by))
+        .value_or(QVariant())
+        .toLongLong();
+}
+
+qint64 lookupform::nextrecno(qint64 recno)
+{
+    if (!m_snapshot) {
+        const int r = m_model->rowof(recno);
+        return r >= 0 && r + 1 < m_model->rowCount() ? m_model->recnoat(r + 1) : 0;
+    }
+    const QString by = store::tableset::orderby(m_table, m_order);
+    return m_set.scalar(QStringLiteral("WITH n AS (SELECT recno, row_number() OVER (%2) AS pos FROM %1) "
+                                       "SELECT recno FROM n WHERE pos > (SELECT pos FROM n WHERE recno = ?) "
+                                       "ORDER BY pos LIMIT 1")
+                            .arg(m_table, by),
+                        {recno})
+        .value_or(QVariant())
+        .toLongLong();
 }
 
 bool lookupform::eventFilter(QObject* watched, QEvent* e)

@@ -32,8 +32,9 @@ public:
     const QString& order() const { return m_order; }
     // The record number of the current row; 0 when the list is empty.
     qint64 current() const { return m_current; }
-    // The current row as the list read it; empty when there is none.
-    store::row currentrow() const;
+    // The current row as the list read it (a snapshot: as the table holds it); empty when there
+    // is none.
+    store::row currentrow();
     store::tableset& tables() { return m_set; }
     rowmodel* model() const { return m_model; }
 
@@ -74,6 +75,10 @@ protected:
     QPushButton* button(const QString& caption, const QString& name, std::function<void()> act);
     // Fits the columns to the rows read and makes the window wide enough to show them all.
     void fitwindow();
+    // The list becomes rows, read once and never again: the current record then moves through
+    // the table in its order on its own, and the highlight follows neither.
+    void setsnapshot(std::vector<store::row> rows);
+    bool snapshot() const { return m_snapshot; }
     // Adding: a new record with the next id of its counter, or the "Invalid Vendor Id" box with
     // inuse when that id is taken. open gets the new record's number. The list stays where it was.
     void addnew(store::idkind kind, const QString& inuse, const std::function<void(qint64 recno)>& open);
@@ -102,7 +107,11 @@ private:
     void showcurrent();
     void followsubwindow();
     void activated(); // redraw and focus each time the window becomes active again
-    qint64 followingrecno() const;
+    qint64 followingrecno();
+    // The first and last record of the current order, and the one after recno; 0 for none.
+    qint64 firstrecno();
+    qint64 lastrecno();
+    qint64 nextrecno(qint64 recno);
 
     QString m_table;
     QString m_order;
@@ -113,5 +122,6 @@ private:
     bool m_keepsearch = false;
     bool m_searching = false;
     bool m_loading = false;
+    bool m_snapshot = false;
     QPointer<QMdiSubWindow> m_sub;
 };

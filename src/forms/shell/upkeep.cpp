@@ -14,35 +14,8 @@ namespace upkeep {
 
 namespace {
 
+using store::ownerrors;
 using store::tableset;
-
-// While it lives, store errors are declined without a word; the handler before it comes back
-// afterwards. With locks passed on, a lock conflict still goes to that handler, which may retry.
-class ownerrors {
-public:
-    enum locks { keep, passon };
-    explicit ownerrors(locks l = keep)
-        : m_before(store::seterrorhandler([this, l](const store::error& e) {
-              m_last = e.message;
-              if (l == passon && store::lockconflict(e.number)) {
-                  m_passed = true;
-                  return m_before && m_before(e);
-              }
-              return false;
-          }))
-    {
-    }
-    ~ownerrors() { store::seterrorhandler(std::move(m_before)); }
-    ownerrors(const ownerrors&) = delete;
-    ownerrors& operator=(const ownerrors&) = delete;
-    const QString& last() const { return m_last; }
-    bool passed() const { return m_passed; } // a lock went to the handler before
-
-private:
-    QString m_last;
-    bool m_passed = false;
-    store::errorhandler m_before;
-};
 
 } // namespace
 
