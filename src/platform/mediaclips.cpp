@@ -52,11 +52,12 @@ public:
     bool close() override
     {
         m_error = 0;
-        m_loaded = false;
         if (!m_player.source().isEmpty()) {
             m_player.stop();
             m_player.setSource(QUrl());
         }
+        // Stopping reports the clip loaded once more: only now is it gone.
+        m_loaded = false;
         return true;
     }
     bool ready() const override { return m_loaded; }
@@ -84,7 +85,8 @@ private:
     }
     void status(QMediaPlayer::MediaStatus s)
     {
-        if (s == QMediaPlayer::LoadedMedia && !m_loaded) {
+        // Only a load under way makes a clip ready; a stop reports LoadedMedia too.
+        if (s == QMediaPlayer::LoadedMedia && !m_loaded && m_done) {
             m_loaded = true;
             finish(true);
         } else if (s == QMediaPlayer::InvalidMedia) {

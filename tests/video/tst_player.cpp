@@ -395,6 +395,14 @@ void tst_player::realclip()
     // Play at the end plays it again from the start.
     play->click();
     QTRY_VERIFY_WITH_TIMEOUT(slider->value() < slider->maximum(), 5000);
+
+    // After Stop, Play loads the clip again and plays it.
+    fixture::control<QPushButton>(&form, QStringLiteral("stop"))->click();
+    QVERIFY(!pause->isEnabled());
+    play->click();
+    QTRY_VERIFY_WITH_TIMEOUT(pause->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(slider->value() > 0, 5000);
+    QCOMPARE(form.mcierror, 0);
     form.close();
 }
 
