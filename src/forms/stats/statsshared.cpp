@@ -1,11 +1,13 @@
 #include "statsshared.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "store/fields.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace statsshared {
 
@@ -45,6 +47,20 @@ golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> go
     row->addWidget(caption);
     row->addWidget(box);
     return list;
+}
+
+QHBoxLayout* printrow(QWidget* form, QPushButton*& print)
+{
+    print = new QPushButton(QStringLiteral("Print"), form);
+    print->setObjectName(QStringLiteral("print"));
+    auto* exit = new QPushButton(QStringLiteral("Exit"), form);
+    exit->setObjectName(QStringLiteral("exit"));
+    QObject::connect(exit, &QPushButton::clicked, form, [form] { workspace::close(form); });
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(print);
+    row->addWidget(exit);
+    return row;
 }
 
 } // namespace statsshared
