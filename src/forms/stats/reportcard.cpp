@@ -65,15 +65,13 @@ std::optional<grading::card> reportcard::prepare(store::tableset& s, const QStri
     const auto rows = linearset::report(player);
     if (!rows)
         return std::nullopt;
-    const auto who = s.selectone(QStringLiteral("SELECT firstname, lastname FROM player WHERE player = ?"), {player});
-    if (!who)
+    const auto name = statsshared::fullname(s, player);
+    if (!name)
         return std::nullopt;
     const auto ncap = handicap::calcphi(s, player, handicap::variant::E);
     if (!ncap)
         return std::nullopt;
-    const QString name = who->value(plr::firstname).toString().trimmed() + QLatin1Char(' ') +
-                         who->value(plr::lastname).toString().trimmed();
-    return grading::make(*rows, *ncap, name, today);
+    return grading::make(*rows, *ncap, *name, today);
 }
 
 void reportcard::print()
