@@ -31,7 +31,7 @@ reportcard::reportcard(store::tableset& s, std::vector<golferrow> golfers, QWidg
     setWindowTitle(QStringLiteral("Player Report Card"));
 
     auto* row = new QHBoxLayout;
-    m_golfers = statsshared::playerlist(this, row, std::move(golfers), QString());
+    m_golfers = statsshared::playerlist(this, row, std::move(golfers), QString(), 180);
     row->addStretch(1);
     QPushButton* print = nullptr;
     QHBoxLayout* buttons = statsshared::printrow(this, print);

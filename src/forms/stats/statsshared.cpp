@@ -35,11 +35,12 @@ std::optional<QString> fullname(store::tableset& s, const QString& player)
     return r->value(pl::firstname).toString().trimmed() + QLatin1Char(' ') + r->value(pl::lastname).toString().trimmed();
 }
 
-golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed)
+golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed,
+                       int width)
 {
     auto* box = new QComboBox(form);
     box->setObjectName(QStringLiteral("Comboplayer"));
-    box->setMinimumWidth(130);
+    box->setMinimumWidth(width);
     auto* list = new golferlist(box);
     list->fill(std::move(golfers), globals::get().zs_defplyr, passed);
     auto* caption = new QLabel(QStringLiteral("Player"), form);

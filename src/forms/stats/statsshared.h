@@ -34,8 +34,10 @@ template <class Form> Form* build(const QStringList& tables, const QString& play
 }
 
 // The "Player" list Comboplayer of form, with its caption, added to row: every golfer by first
-// name, starting on the default golfer, then on the golfer passed in.
-golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed);
+// name, starting on the default golfer, then on the golfer passed in. width: the list's least
+// width, which also keeps a small form wide enough for its title.
+golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed,
+                       int width = 130);
 
 // "Print" (print) and "Exit" (exit, which closes form) at the right of a new row.
 QHBoxLayout* printrow(QWidget* form, QPushButton*& print);
