@@ -2,6 +2,7 @@
 
 #include "handicap/tables.h"
 #include "store/fields.h"
+#include "store/rows.h"
 #include "widgets/datebox.h"
 
 namespace spreads {
@@ -68,7 +69,7 @@ std::optional<reports::spreadinfo> prepare(store::tableset& s, const golferrow& 
     for (const store::row& r : *rows) {
         out.rounds.push_back({datebox::mdy(QDate::fromString(r.value(hdr::date).toString(), Qt::ISODate)),
                               r.value(hdr::coursename).toString().trimmed(), r.value(hdr::holes).toInt(),
-                              r.value(hdr::posttype).toString() == QLatin1String("1"), r.value(hdr::score).toInt(),
+                              store::counts(r.value(hdr::posttype)), r.value(hdr::score).toInt(),
                               r.value(hdr::ags).toInt(), r.value(hdr::rating).toDouble(), r.value(hdr::slope).toInt(),
                               r.value(hdr::diff).toDouble(), r.value(hdr::pick).toString().trimmed(),
                               r.value(hdr::chcap).toInt(), r.value(hdr::net).toInt()});
