@@ -6,6 +6,7 @@
 #include "reports/runner.h"
 #include "reports/scorecard.h"
 #include "scorecarddata.h"
+#include "forms/posting/postwidgets.h"
 #include "widgets/golferlist.h"
 
 #include <QComboBox>
@@ -16,56 +17,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using postui::named;
+using postui::refill;
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* caption(const char* text, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(QLatin1String(text));
-    return l;
-}
-
-QLineEdit* readonly(const char* name, int width, QWidget* parent)
-{
-    auto* b = named(new QLineEdit(parent), name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAlignment(Qt::AlignRight);
-    b->setFixedWidth(width);
-    return b;
-}
-
-QLineEdit* hidden(const char* name, QWidget* parent)
-{
-    auto* b = named(new QLineEdit(parent), name);
-    b->setReadOnly(true);
-    b->hide();
-    return b;
-}
-
-// A list rebuilt by the program, not chosen by the user: its signals are held back.
-template <class List, class Text>
-void refill(QComboBox* box, const List& items, int current, Text text)
-{
-    const QSignalBlocker hold(box);
-    box->clear();
-    for (const auto& item : items)
-        box->addItem(text(item).trimmed());
-    box->setCurrentIndex(current);
-}
-
-} // namespace
-
-scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, QWidget* parent)
-    : QWidget(parent), m_set(set), m_choices(std::move(choices))
+scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, handicap::card holes,
+                     QWidget* parent)
+    : QWidget(parent), m_set(set), m_choices(std::move(choices)), m_holes(std::move(holes))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scorecard"));
@@ -76,29 +33,35 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     m_course = named(new QComboBox(this), "Combocourse");
     m_course->setMinimumWidth(240);
     m_course->setMaxVisibleItems(15);
-    m_cfiglabel = caption("Cfig", this);
+    m_cfiglabel = postui::label("Cfig", this);
     m_cfig = named(new QComboBox(this), "Combocfig");
+    // "Cfig" comes and goes with the course: its row keeps its room, so the form never has to grow.
+    for (QWidget* w : {static_cast<QWidget*>(m_cfiglabel), static_cast<QWidget*>(m_cfig)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     m_tee = named(new QComboBox(this), "Combotee");
-    m_par = readonly("par", 40, this);
-    m_rating = readonly("rating", 50, this);
-    m_slope = readonly("slope", 40, this);
-    m_pcap = hidden("pcap", this);
-    m_ccap = hidden("ccap", this);
-    m_esc = hidden("esc", this);
-    m_yards = hidden("yards", this);
+    m_par = postui::showbox("par", 40, this);
+    m_rating = postui::showbox("rating", 50, this);
+    m_slope = postui::showbox("slope", 40, this);
+    m_pcap = postui::hiddenbox("pcap", this);
+    m_ccap = postui::hiddenbox("ccap", this);
+    m_esc = postui::hiddenbox("esc", this);
+    m_yards = postui::hiddenbox("yards", this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(caption("Player", this), 0, 0);
+    grid->addWidget(postui::label("Player", this), 0, 0);
     grid->addWidget(m_player, 0, 1, Qt::AlignLeft);
-    grid->addWidget(caption("Course", this), 1, 0);
+    grid->addWidget(postui::label("Course", this), 1, 0);
     grid->addWidget(m_course, 1, 1, Qt::AlignLeft);
     grid->addWidget(m_cfiglabel, 2, 0);
     grid->addWidget(m_cfig, 2, 1, Qt::AlignLeft);
-    grid->addWidget(caption("Tee", this), 3, 0);
+    grid->addWidget(postui::label("Tee", this), 3, 0);
     grid->addWidget(m_tee, 3, 1, Qt::AlignLeft);
     auto* figures = new QHBoxLayout;
     for (auto [text, box] : {std::pair{"Par", m_par}, {"Rating", m_rating}, {"Slope", m_slope}}) {
-        figures->addWidget(caption(text, this));
+        figures->addWidget(postui::label(text, this));
         figures->addWidget(box);
         figures->addSpacing(8);
     }
@@ -129,22 +92,22 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     connect(m_golfers, &golferlist::chosen, this, [this](int i) {
         m_choices->choosegolfer(i);
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_course, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->choosecourse(i);
         fillconfigs();
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_cfig, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->chooseconfig(i);
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_tee, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->choosetee(i);
-        showderived();
+        refresh();
     });
     connect(m_print, &QPushButton::clicked, this, [this] { print(false); });
     connect(m_print, &QWidget::customContextMenuRequested, this, [this] { print(true); });
@@ -165,7 +128,10 @@ scorecard* scorecard::open(const QString& player, QWidget* opener)
     return workspace::open(
         [&]() -> scorecard* {
             auto choices = cards::load(*g.common, g.zs_crslook, g.zs_defplyr, player);
-            return choices ? new scorecard(*g.common, std::move(choices)) : nullptr;
+            if (!choices)
+                return nullptr;
+            auto holes = cards::holes(*g.common, *choices);
+            return holes ? new scorecard(*g.common, std::move(choices), std::move(*holes)) : nullptr;
         },
         true, opener);
 }
@@ -188,9 +154,14 @@ void scorecard::filltees()
     refill(m_tee, m_choices->tees(), m_choices->tee(), [](const auto& t) { return t.color; });
 }
 
-void scorecard::showderived()
+void scorecard::refresh()
 {
     m_holes = cards::holes(m_set, *m_choices).value_or(handicap::card{});
+    showderived();
+}
+
+void scorecard::showderived()
+{
     m_par->setText(QString::number(m_holes.par));
     m_rating->setText(QString::number(m_choices->rating(), 'f', 1));
     m_slope->setText(QString::number(m_choices->slope()));
