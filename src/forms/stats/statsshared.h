@@ -1,6 +1,7 @@
 #pragma once
 // What the hole analysis and the putting statistics share: their private set of open tables, read
-// before the window is built, the golfer's name for their captions and their "Player" list.
+// before the window is built, and the golfer's name for their captions; with the statistics
+// window too, their "Player" list.
 #include "store/tableset.h"
 #include "widgets/golferlist.h"
 
