@@ -38,6 +38,12 @@ bool counts(const QVariant& posttype) { return posttype.toString().trimmed() == 
 
 QString sidecode(bool back) { return back ? QStringLiteral("2") : QStringLiteral("1"); }
 
+QString holekey(const QString& player, int round)
+{
+    // As the order's printf('%06d', round) writes it.
+    return key::player(player) + QStringLiteral("%1").arg(round, fields::scoredet::width::round, 10, QLatin1Char('0'));
+}
+
 QString playerrec::name() const { return firstname.trimmed() + QLatin1Char(' ') + lastname.trimmed(); }
 
 playerrec playerrec::fromrow(const row& r)

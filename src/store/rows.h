@@ -161,6 +161,10 @@ struct siderec {
     row torow() const;
 };
 
+// The beginning of a key of scoredet's order "hole" (golfer, round, hole): all the holes of one
+// round of a golfer begin with it.
+QString holekey(const QString& player, int round);
+
 // One record by number as its type: absent when it is gone or marked.
 template <class R>
 result<R> fetchas(tableset& s, qint64 recno, here loc = here::current())

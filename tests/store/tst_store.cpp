@@ -239,6 +239,7 @@ void tst_store::keys_data()
     QTest::newRow("holes of a tee") << key::courseside("000101", "EAST", "RED", "1")
                                     << "000101EAST                RED       1";
     QTest::newRow("golfer's course") << key::plrcourse("000007", "000101") << "000007000101";
+    QTest::newRow("a round's holes") << store::holekey("7", 42) << "7     000042";
 }
 
 void tst_store::keys()

@@ -384,7 +384,7 @@ std::vector<store::scoredetrec> golferdata::holes(int round)
 {
     const auto rows = m_set->select(QStringLiteral("SELECT * FROM scoredet WHERE %1 %2")
                                         .arg(holerange(), store::tableset::orderby(det::table, det::order::hole)),
-                                    holebounds(id() + QStringLiteral("%1").arg(round, 6, 10, QLatin1Char('0'))));
+                                    holebounds(store::holekey(id(), round)));
     std::vector<store::scoredetrec> out;
     if (rows) {
         out.reserve(rows->size());

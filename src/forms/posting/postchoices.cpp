@@ -22,7 +22,7 @@ const QString* const wizardtables[] = {&crs::table,                &cfg::table,
 
 } // namespace
 
-postchoices::postchoices(store::tableset& s) : m_set(s) {}
+postchoices::postchoices(store::tableset& s, handicap::variant v) : m_set(s), m_variant(v) {}
 
 bool postchoices::opentables(store::tableset& s)
 {
@@ -37,8 +37,9 @@ void postchoices::load(const QString& crslook, const QString& defplyr, const QSt
 {
     m_golfers = golferlist::load(m_set).value_or(std::vector<golferrow>{});
     m_courses.clear();
+    const QString by = store::tableset::orderby(crs::table, crslook.trimmed().toLower());
     const auto c = m_set.select(QStringLiteral("SELECT course, name, config, par, wpar, holes FROM courseinfo ") +
-                                store::tableset::orderby(crs::table, crslook.trimmed().toLower()));
+                                (by.isEmpty() ? QStringLiteral("ORDER BY recno") : by));
     if (c)
         for (const auto& r : *c)
             m_courses.push_back({r.value(crs::course).toString(), r.value(crs::name).toString(),
@@ -101,6 +102,45 @@ int postchoices::findcourse(const QString& name) const
         if (m_courses[i].name.trimmed() == want)
             return i;
     return -1;
+}
+
+void postchoices::fill(roundpost& r) const
+{
+    if (const golferitem* g = currentgolfer())
+        r.player = g->player;
+    r.sides = sides();
+    r.hibefore = m_pcap;
+    if (r.onepost)
+        return;
+    if (const courseitem* c = currentcourse()) {
+        r.course = c->course;
+        r.coursename = c->name;
+        if (hasconfigs() && m_config >= 0)
+            r.cfigname = m_configs[m_config];
+    }
+    if (const teeitem* t = currenttee())
+        r.tee = t->color;
+    r.rating = m_rating;
+    r.slope = m_slope;
+    r.par = m_par;
+}
+
+// The card gets the ids of what it works on, never the tables' current records.
+cardopening postchoices::handoff(const posted& done, const roundpost& r) const
+{
+    const teeitem* t = currenttee();
+    cardopening o;
+    o.round.player = r.player;
+    o.round.course = r.course;
+    o.round.cfigname = hasconfigs() && t ? t->cfigname : key::nocfig();
+    o.round.tee = t ? t->color : QString();
+    o.round.header = done.header;
+    o.sides = r.sides;
+    o.date = r.date;
+    o.gross = r.score;
+    o.esc = m_esc;
+    o.hibefore = r.hibefore;
+    return o;
 }
 
 store::sides postchoices::sides() const
@@ -219,7 +259,7 @@ void postchoices::calcphi()
     const golferitem* g = currentgolfer();
     if (!g)
         return;
-    if (const auto index = handicap::calcphi(m_set, g->player, handicap::variant::B))
+    if (const auto index = handicap::calcphi(m_set, g->player, m_variant))
         m_pcap = *index;
 }
 

@@ -5,6 +5,9 @@
 //
 // The wizard holds its choices here as ids, not as current records of the shared tables, so
 // that no other form of the common set moves them.
+#include "handicap/handicap.h"
+#include "newpost.h"
+#include "postheader.h"
 #include "store/rows.h"
 #include "store/tableset.h"
 #include "widgets/golferlist.h"
@@ -40,14 +43,15 @@ struct teeitem {
 
 class postchoices {
 public:
-    explicit postchoices(store::tableset& s);
+    // v: the variant of the index before the round (the wizard's B).
+    explicit postchoices(store::tableset& s, handicap::variant v = handicap::variant::B);
 
     // Opens the wizard's tables when they are not open yet (shared).
     static bool opentables(store::tableset& s);
 
     // Fills the golfer and course lists (the shared golfer list; courses in the order crslook
-    // names) and makes the first of each current: the default golfer defplyr instead when it is
-    // on file, and a passed golfer over both.
+    // names, stored order when it names none) and makes the first of each current: the default
+    // golfer defplyr instead when it is on file, and a passed golfer over both.
     void load(const QString& crslook, const QString& defplyr, const QString& passed);
 
     store::tableset& set() { return m_set; }
@@ -81,6 +85,12 @@ public:
     bool back() const { return m_back; }
     store::sides sides() const;
 
+    // What the choices give a posting: the golfer, the holes played, the index before, and the
+    // course, configuration, tee, rating, slope and par (left alone for a one-time posting).
+    void fill(roundpost& r) const;
+    // What the hole-by-hole card is opened with once the header is posted.
+    cardopening handoff(const posted& done, const roundpost& r) const;
+
     // Derived values.
     double pcap() const { return m_pcap; } // index before the round
     double rating() const { return m_rating; }
@@ -103,6 +113,7 @@ private:
     void calccrsesc();
 
     store::tableset& m_set;
+    handicap::variant m_variant;
     std::vector<golferitem> m_golfers;
     std::vector<courseitem> m_courses;
     QStringList m_configs;

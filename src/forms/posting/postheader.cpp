@@ -15,7 +15,7 @@ double money(double a, double b) { return decimal::round(a + b, 2); }
 
 } // namespace
 
-posted postheader(store::tableset& s, const roundpost& r)
+posted postheader(store::tableset& s, const roundpost& r, const headerway& way)
 {
     posted out;
     const auto fail = [&] {
@@ -84,12 +84,12 @@ posted postheader(store::tableset& s, const roundpost& r)
     if (out.header <= 0)
         return fail();
 
-    const auto index = handicap::calcphi(s, r.player, handicap::variant::B);
+    const auto index = handicap::calcphi(s, r.player, way.variant);
     if (!index)
         return fail();
     out.hiafter = *index;
     if (!s.update(hdr::table, out.header, {{hdr::hiafter, out.hiafter}}) ||
-        !s.update(plr::table, prec, {{plr::handicap, out.hiafter}}))
+        (way.sethandicap && !s.update(plr::table, prec, {{plr::handicap, out.hiafter}})))
         return fail();
     if (!t.commit())
         return fail();
@@ -124,6 +124,11 @@ std::optional<problem> checkpost(const roundpost& r)
         return problem{QStringLiteral("You must enter the date the round was played!"), QStringLiteral("Enter a Date")};
     if (r.player.trimmed().isEmpty())
         return problem{QStringLiteral("You must choose the golfer who played!"), QStringLiteral("Choose a Golfer")};
+    // An empty course or tee list leaves nothing to post the round on.
+    if (!r.onepost && r.course.trimmed().isEmpty())
+        return problem{QStringLiteral("You must choose the course played!"), QStringLiteral("Choose a Course")};
+    if (!r.onepost && r.tee.trimmed().isEmpty())
+        return problem{QStringLiteral("You must choose the tee played!"), QStringLiteral("Choose a Tee")};
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The round header of a posting: the golfer's totals, the new scorehdr record and the index after
 // the round, written as one transaction.
+#include "handicap/handicap.h"
 #include "store/rows.h"
 #include "store/tableset.h"
 
@@ -42,11 +43,18 @@ struct posted {
     double hiafter = 0;
 };
 
+// How a form writes its header: the variant of the index after the round, and whether that index
+// also becomes the golfer's handicap or stays the round's own (hiafter).
+struct headerway {
+    handicap::variant variant = handicap::variant::B;
+    bool sethandicap = true;
+};
+
 // Raises the golfer's round and totals, appends the header, computes the index after the round
-// (counted rounds only) and stores it in the header and the golfer. All of it or nothing: on a
-// failure (already reported to the error handler) the transaction is rolled back.
+// and stores it in the header (and the golfer, as way says). All of it or nothing: on a failure
+// (already reported to the error handler) the transaction is rolled back.
 // The set needs player and scorehdr open.
-posted postheader(store::tableset& s, const roundpost& r);
+posted postheader(store::tableset& s, const roundpost& r, const headerway& way = {});
 
 // A check that failed: the box to show.
 struct problem {
@@ -54,7 +62,8 @@ struct problem {
     QString title;
 };
 
-// The checks of the posting button, in order: the gross score, the one-time course, the date.
+// The checks of the posting button, in order: the gross score, the one-time course, the date,
+// the golfer, and unless one-time the course and the tee.
 std::optional<problem> checkpost(const roundpost& r);
 // The check of the one-time form's "Next".
 std::optional<problem> checkonetime(const roundpost& r, bool atnext);

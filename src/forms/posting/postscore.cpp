@@ -3,10 +3,7 @@
 #include "core/globals.h"
 #include "core/workspace.h"
 #include "errors/messages.h"
-#include "forms/shell/dateselector.h"
-#include "store/fields.h"
 #include "widgets/datebox.h"
-#include "widgets/maskvalidator.h"
 
 #include "entercard.h"
 
@@ -20,72 +17,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const char* const captions[] = {"Post Score", "Select Course and Tee", "Enter Score & Notes", "One Time Posting"};
 
-QIcon calendaricon()
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(64, 64, 64));
-    p.setBrush(Qt::white);
-    p.drawRect(2, 3, 15, 14);
-    p.fillRect(3, 4, 14, 4, QColor(192, 32, 32));
-    p.setPen(QColor(96, 96, 96));
-    for (int y = 10; y <= 15; y += 3)
-        for (int x = 5; x <= 14; x += 3)
-            p.drawPoint(x, y);
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(6, 1, 6, 5);
-    p.drawLine(13, 1, 13, 5);
-    return QIcon(pm);
-}
+using postui::label;
+using postui::named;
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLabel* label(const char* text, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(QString::fromLatin1(text));
-    return l;
-}
-
-QLineEdit* hiddenbox(const char* name, QWidget* parent)
-{
-    auto* b = named(new QLineEdit(parent), name);
-    b->setReadOnly(true);
-    b->hide();
-    return b;
-}
-
-QDoubleSpinBox* moneybox(const char* name, double value, QWidget* parent)
-{
-    auto* b = named(new QDoubleSpinBox(parent), name);
-    b->setDecimals(2);
-    b->setRange(0, 999.99);
-    b->setValue(value);
-    b->setAlignment(Qt::AlignRight);
-    return b;
-}
+using postui::hiddenbox;
 
 QHBoxLayout* buttonrow(std::initializer_list<QPushButton*> buttons)
 {
@@ -116,10 +62,8 @@ postscore::postscore(std::unique_ptr<posting::postchoices> choices, QWidget* par
     lay->addWidget(m_steps);
     setFixedSize(430, 320);
 
-    fillgolfers();
-    fillcourses();
-    fillconfigs();
-    filltees();
+    m_golfers->fill(m_choices->golfers(), m_choices->golfer());
+    m_choice->fill();
     showderived();
     go(first);
 }
@@ -166,9 +110,9 @@ void postscore::go(step s)
         m_post->setText(type() == posting::posttype::holebyhole ? QStringLiteral("Next") : QStringLiteral("Post"));
     }
     QWidget* focus = s == first ? static_cast<QWidget*>(m_golfer)
-                     : s == coursestep ? static_cast<QWidget*>(m_course)
+                     : s == coursestep ? static_cast<QWidget*>(m_choice->course)
                      : s == scorestep ? static_cast<QWidget*>(m_gross)
-                                      : static_cast<QWidget*>(m_onecourse);
+                                      : static_cast<QWidget*>(m_onetime->course);
     focus->setFocus();
 }
 
@@ -178,18 +122,8 @@ QWidget* postscore::makefirst()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout;
-    m_date = named(new datebox(page), "dateplayed");
-    m_date->setdate(QDate::currentDate());
-    auto* calendar = named(new QToolButton(page), "calendar");
-    calendar->setIcon(calendaricon());
-    calendar->setToolTip(QStringLiteral("Pick the date from a calendar"));
-    connect(calendar, &QToolButton::clicked, this, [this] { dateselector::pick(m_date); });
-    auto* daterow = new QHBoxLayout;
-    daterow->addWidget(m_date);
-    daterow->addWidget(calendar);
-    daterow->addStretch(1);
     grid->addWidget(label("Date round was played", page), 0, 0);
-    grid->addLayout(daterow, 0, 1);
+    grid->addLayout(postui::daterow(m_date, "dateplayed", page), 0, 1);
 
     m_golfer = named(new QComboBox(page), "golfer");
     m_golfer->setMinimumWidth(160);
@@ -198,7 +132,7 @@ QWidget* postscore::makefirst()
     grid->addWidget(m_golfer, 1, 1, Qt::AlignLeft);
     connect(m_golfers, &golferlist::chosen, this, [this](int i) {
         m_choices->choosegolfer(i);
-        filltees();
+        m_choice->filltees();
         showderived();
     });
 
@@ -223,7 +157,7 @@ QWidget* postscore::makefirst()
     connect(m_types, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (!on)
             return;
-        m_choices->setonepost(type() == posting::posttype::onetime, m_oneslope->text().toInt());
+        m_choices->setonepost(type() == posting::posttype::onetime, m_onetime->slope->text().toInt());
         showderived();
     });
     grid->addWidget(types, 3, 0, 1, 2);
@@ -244,69 +178,22 @@ QWidget* postscore::makecourse()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout;
-    m_course = named(new QComboBox(page), "course");
-    m_course->setMinimumWidth(240);
+    m_choice = new postui::choicecontrols(*m_choices, page);
+    connect(m_choice, &postui::choicecontrols::changed, this, &postscore::showderived);
     grid->addWidget(label("Course", page), 0, 0);
-    grid->addWidget(m_course, 0, 1, 1, 3, Qt::AlignLeft);
-    connect(m_course, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling)
-            return;
-        m_choices->choosecourse(i);
-        fillconfigs();
-        filltees();
-        showderived();
-    });
-
-    m_cfiglabel = label("Course Configuration", page);
-    m_cfig = named(new QComboBox(page), "cfig");
-    m_cfig->setMinimumWidth(180);
-    grid->addWidget(m_cfiglabel, 1, 0);
-    grid->addWidget(m_cfig, 1, 1, 1, 3, Qt::AlignLeft);
-    connect(m_cfig, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling)
-            return;
-        m_choices->chooseconfig(i);
-        filltees();
-        showderived();
-    });
-
-    m_tee = named(new QComboBox(page), "tee");
-    m_tee->setMinimumWidth(120);
+    grid->addWidget(m_choice->course, 0, 1, 1, 3, Qt::AlignLeft);
+    grid->addWidget(m_choice->cfiglabel, 1, 0);
+    grid->addWidget(m_choice->cfig, 1, 1, 1, 3, Qt::AlignLeft);
     grid->addWidget(label("Tee", page), 2, 0);
-    grid->addWidget(m_tee, 2, 1, 1, 3, Qt::AlignLeft);
-    connect(m_tee, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling)
-            return;
-        m_choices->choosetee(i);
-        showderived();
-    });
-
-    m_holes18 = named(new QRadioButton(QStringLiteral("18"), page), "holes18");
-    m_holes9 = named(new QRadioButton(QStringLiteral("9"), page), "holes9");
-    m_holes18->setChecked(true);
-    m_sidelabel = label("Side", page);
-    m_side = named(new QComboBox(page), "side");
-    m_side->addItems({QStringLiteral("Front"), QStringLiteral("Back")});
-    m_sidelabel->hide();
-    m_side->hide();
+    grid->addWidget(m_choice->tee, 2, 1, 1, 3, Qt::AlignLeft);
     auto* holes = new QHBoxLayout;
-    holes->addWidget(m_holes18);
-    holes->addWidget(m_holes9);
+    holes->addWidget(m_choice->holes18);
+    holes->addWidget(m_choice->holes9);
     holes->addSpacing(16);
-    holes->addWidget(m_sidelabel);
-    holes->addWidget(m_side);
+    holes->addWidget(m_choice->sidelabel);
+    holes->addWidget(m_choice->side);
     holes->addStretch(1);
     grid->addLayout(holes, 3, 1, 1, 3);
-    connect(m_holes9, &QRadioButton::toggled, this, [this](bool nine) {
-        m_sidelabel->setVisible(nine);
-        m_side->setVisible(nine);
-        m_choices->setholes(nine ? 9 : 18);
-        showderived();
-    });
-    connect(m_side, &QComboBox::currentIndexChanged, this, [this](int i) {
-        m_choices->setback(i == 1);
-        showderived();
-    });
 
     auto* ratinglabel = label("Rating", page);
     auto* slopelabel = label("Slope", page);
@@ -353,7 +240,7 @@ QWidget* postscore::makescore()
     m_gross->setFixedWidth(70);
     grid->addWidget(twolines("Score", "Gross"), 0, 0);
     grid->addWidget(m_gross, 0, 1);
-    connect(m_gross, &QSpinBox::valueChanged, this, &postscore::grosschanged);
+    connect(m_gross, &QSpinBox::valueChanged, this, [this](int v) { postui::followgross(m_adjusted, v); });
 
     m_adjusted = named(new QSpinBox(page), "adjusted");
     m_adjusted->setRange(0, 200);
@@ -363,7 +250,7 @@ QWidget* postscore::makescore()
     grid->addWidget(adjustedlabel, 0, 2);
     grid->addWidget(m_adjusted, 0, 3);
 
-    m_fees = moneybox("fees", 25, page);
+    m_fees = postui::moneybox("fees", 25, page);
     m_fees->setFixedWidth(90);
     grid->addWidget(label("Green Fees", page), 1, 0);
     grid->addWidget(m_fees, 1, 1, 1, 2, Qt::AlignLeft);
@@ -374,8 +261,8 @@ QWidget* postscore::makescore()
     grid->addWidget(m_notes, 2, 1, 1, 4);
 
     m_wager = named(new QCheckBox(QStringLiteral("Wager"), page), "wager");
-    m_won = moneybox("won", 0, page);
-    m_lost = moneybox("lost", 0, page);
+    m_won = postui::moneybox("won", 0, page);
+    m_lost = postui::moneybox("lost", 0, page);
     auto* wonlabel = label("Won", page);
     auto* lostlabel = label("Lost", page);
     m_wagerlabels = {wonlabel, lostlabel};
@@ -415,32 +302,17 @@ QWidget* postscore::makeonetime()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout;
-    auto box = [page](const char* name, const char* mask, const QString& value, int width) {
-        auto* b = named(new QLineEdit(page), name);
-        maskvalidator::apply(b, QString::fromLatin1(mask));
-        b->setText(value);
-        b->setFixedWidth(width);
-        return b;
-    };
-    m_onecourse = named(new QLineEdit(page), "onecourse");
-    widthvalidator::apply(m_onecourse, fields::scorehdr::width::coursename);
-    m_onecourse->setMinimumWidth(260);
-    m_onepar = box("onepar", "99", QStringLiteral("72"), 40);
-    m_onetee = box("onetee", "!!!!!!!!!!", QString(), 100);
-    m_onerating = box("onerating", "99.9", QStringLiteral("0.0"), 50);
-    m_oneslope = box("oneslope", "999", QStringLiteral("0"), 50);
-    for (QLineEdit* b : {m_onepar, m_onerating, m_oneslope})
-        b->setAlignment(Qt::AlignRight);
+    m_onetime = std::make_unique<postui::onetimeboxes>(page);
     int row = 0;
-    for (auto [text, w] : {std::pair{"Course", m_onecourse}, {"Par", m_onepar}, {"Tee", m_onetee},
-                           {"Rating", m_onerating}, {"Slope", m_oneslope}}) {
+    for (auto [text, w] : {std::pair{"Course", m_onetime->course}, {"Par", m_onetime->par}, {"Tee", m_onetime->tee},
+                           {"Rating", m_onetime->rating}, {"Slope", m_onetime->slope}}) {
         grid->addWidget(label(text, page), row, 0);
         grid->addWidget(w, row++, 1, Qt::AlignLeft);
     }
     grid->setColumnStretch(1, 1);
-    for (QLineEdit* b : {m_onerating, m_oneslope})
+    for (QLineEdit* b : {m_onetime->rating, m_onetime->slope})
         connect(b, &QLineEdit::textChanged, this, [this] {
-            m_choices->setonepost(type() == posting::posttype::onetime, m_oneslope->text().toInt());
+            m_choices->setonepost(type() == posting::posttype::onetime, m_onetime->slope->text().toInt());
             showderived();
         });
 
@@ -453,42 +325,6 @@ QWidget* postscore::makeonetime()
     v->addStretch(1);
     v->addLayout(buttonrow({back, next}));
     return page;
-}
-
-// Rebuilt lists are the program's doing, not a choice of the user: their signals are let pass.
-template <class List, class Text>
-void postscore::refill(QComboBox* box, const List& items, int current, Text text)
-{
-    m_filling = true;
-    box->clear();
-    for (const auto& item : items)
-        box->addItem(text(item).trimmed());
-    box->setCurrentIndex(current);
-    m_filling = false;
-}
-
-void postscore::fillgolfers()
-{
-    m_golfers->fill(m_choices->golfers(), m_choices->golfer());
-}
-
-void postscore::fillcourses()
-{
-    refill(m_course, m_choices->courses(), m_choices->course(), [](const auto& c) { return c.name; });
-}
-
-void postscore::fillconfigs()
-{
-    refill(m_cfig, m_choices->configs(), m_choices->config(), [](const QString& c) { return c; });
-    const bool named = m_choices->hasconfigs();
-    m_cfig->setVisible(named);
-    m_cfig->setEnabled(named);
-    m_cfiglabel->setEnabled(named);
-}
-
-void postscore::filltees()
-{
-    refill(m_tee, m_choices->tees(), m_choices->tee(), [](const auto& t) { return t.color; });
 }
 
 void postscore::showderived()
@@ -509,13 +345,8 @@ void postscore::next1()
     }
     // The home course is offered at every pass, with its first configuration and default tee.
     if (const posting::golferitem* g = m_choices->currentgolfer())
-        if (const int i = m_choices->findcourse(g->favname); i >= 0) {
-            m_choices->choosecourse(i);
-            fillcourses();
-            fillconfigs();
-            filltees();
-            showderived();
-        }
+        if (const int i = m_choices->findcourse(g->favname); i >= 0)
+            m_choice->choosecourse(i);
     go(coursestep);
 }
 
@@ -526,12 +357,6 @@ void postscore::next4()
         return;
     }
     go(scorestep);
-}
-
-void postscore::grosschanged(int v)
-{
-    m_adjusted->setMaximum(v);
-    m_adjusted->setValue(v);
 }
 
 posting::roundpost postscore::gather() const
@@ -550,29 +375,9 @@ posting::roundpost postscore::gather() const
         r.wagerwon = m_won->value();
         r.wagerlost = m_lost->value();
     }
-    if (const posting::golferitem* g = m_choices->currentgolfer())
-        r.player = g->player;
-    r.sides = m_choices->sides();
-    r.hibefore = m_choices->pcap();
-    if (r.onepost) {
-        r.coursename = m_onecourse->text().trimmed();
-        r.tee = m_onetee->text().trimmed();
-        r.par = m_onepar->text().toInt();
-        r.rating = m_onerating->text().toDouble();
-        r.slope = m_oneslope->text().toInt();
-        return r;
-    }
-    if (const posting::courseitem* c = m_choices->currentcourse()) {
-        r.course = c->course;
-        r.coursename = c->name;
-        if (m_choices->hasconfigs() && m_choices->config() >= 0)
-            r.cfigname = m_choices->configs()[m_choices->config()];
-    }
-    if (const posting::teeitem* t = m_choices->currenttee())
-        r.tee = t->color;
-    r.rating = m_choices->rating();
-    r.slope = m_choices->slope();
-    r.par = m_choices->par();
+    m_choices->fill(r);
+    if (r.onepost)
+        m_onetime->fill(r);
     return r;
 }
 
@@ -591,24 +396,6 @@ void postscore::postround()
         return;
     }
     if (type() == posting::posttype::holebyhole)
-        opencard(done, r);
+        entercard::open(m_choices->set(), m_choices->handoff(done, r));
     closewizard();
-}
-
-// The card gets the ids of what it works on, never the tables' current records.
-void postscore::opencard(const posting::posted& done, const posting::roundpost& r)
-{
-    const posting::teeitem* t = m_choices->currenttee();
-    cardopening o;
-    o.round.player = r.player;
-    o.round.course = r.course;
-    o.round.cfigname = m_choices->hasconfigs() && t ? t->cfigname : key::nocfig();
-    o.round.tee = t ? t->color : QString();
-    o.round.header = done.header;
-    o.sides = r.sides;
-    o.date = r.date;
-    o.gross = r.score;
-    o.esc = m_choices->esc();
-    o.hibefore = r.hibefore;
-    entercard::open(m_choices->set(), o);
 }

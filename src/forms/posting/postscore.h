@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "postchoices.h"
 #include "postheader.h"
+#include "postwidgets.h"
 
 #include <QWidget>
 #include <memory>
@@ -49,25 +50,16 @@ private:
     void go(step s);
     void closewizard();
 
-    template <class List, class Text>
-    void refill(QComboBox* box, const List& items, int current, Text text);
-    void fillgolfers();
-    void fillcourses();
-    void fillconfigs();
-    void filltees();
     void showderived();
     posting::posttype type() const;
 
     void next1();
     void next4();
-    void grosschanged(int v);
     void postround();
     posting::roundpost gather() const;
-    void opencard(const posting::posted& done, const posting::roundpost& r);
 
     menulock m_lock; // let go on closing: the form itself may be deleted later
     std::unique_ptr<posting::postchoices> m_choices;
-    bool m_filling = false;
 
     QStackedWidget* m_steps = nullptr;
     // "Post Score"
@@ -78,14 +70,7 @@ private:
     QButtonGroup* m_types = nullptr;
     QLineEdit* m_pcap = nullptr;
     // "Select Course and Tee"
-    QComboBox* m_course = nullptr;
-    QLabel* m_cfiglabel = nullptr;
-    QComboBox* m_cfig = nullptr;
-    QComboBox* m_tee = nullptr;
-    QRadioButton* m_holes18 = nullptr;
-    QRadioButton* m_holes9 = nullptr;
-    QLabel* m_sidelabel = nullptr;
-    QComboBox* m_side = nullptr;
+    postui::choicecontrols* m_choice = nullptr;
     QLineEdit* m_crating = nullptr;
     QLineEdit* m_cslope = nullptr;
     QLineEdit* m_cpar = nullptr;
@@ -103,9 +88,5 @@ private:
     QList<QLabel*> m_wagerlabels;
     QPushButton* m_post = nullptr;
     // "One Time Posting"
-    QLineEdit* m_onecourse = nullptr;
-    QLineEdit* m_onepar = nullptr;
-    QLineEdit* m_onetee = nullptr;
-    QLineEdit* m_onerating = nullptr;
-    QLineEdit* m_oneslope = nullptr;
+    std::unique_ptr<postui::onetimeboxes> m_onetime;
 };

@@ -1,15 +1,14 @@
 #include "rebuild.h"
-#include "core/workspace.h"
 #include "upkeep.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
-rebuild::rebuild(QWidget* parent)
-    : QWidget(parent), m_work(std::make_unique<upkeep::rebuilder>(globals::get().z_data))
+rebuild::rebuild(std::unique_ptr<upkeep::rebuilder> work, QWidget* parent) : QWidget(parent), m_work(std::move(work))
 {
     setObjectName(QStringLiteral("rebuild"));
     setWindowTitle(QStringLiteral("Database Rebuild"));
@@ -27,7 +26,7 @@ rebuild::~rebuild() = default;
 
 rebuild* rebuild::open()
 {
-    auto* form = new rebuild;
+    auto* form = new rebuild(std::make_unique<upkeep::rebuilder>(globals::get().z_data));
     workspace::showcentred(form, true);
     return form;
 }

@@ -14,11 +14,12 @@ class rebuilder;
 class rebuild : public QWidget {
     Q_OBJECT
 public:
-    // Opens its own set of open tables over the data folder and tests access at once.
-    explicit rebuild(QWidget* parent = nullptr);
+    // Works through work, which has tested access to the data already.
+    explicit rebuild(std::unique_ptr<upkeep::rebuilder> work, QWidget* parent = nullptr);
     ~rebuild() override;
 
-    // Makes the form and shows it in the work area; it closes itself when done.
+    // Makes the work over the data folder (its own set of open tables, access tested), then the
+    // form, and shows it in the work area; it closes itself when done.
     static rebuild* open();
 
     bool blocked() const;

@@ -1,5 +1,7 @@
 #include "upkeep.h"
+
 #include "store/fields.h"
+#include "store/rows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,9 +23,9 @@ using store::tableset;
 
 const QStringList& rebuildtables()
 {
-    static const QStringList t{QStringLiteral("player"),   QStringLiteral("courseinfo"), QStringLiteral("coursecfig"),
-                               QStringLiteral("course"),   QStringLiteral("tees"),       QStringLiteral("plrcourse"),
-                               QStringLiteral("scorehdr"), QStringLiteral("scoredet"),   QStringLiteral("scorestat")};
+    static const QStringList t{fields::player::table,   fields::courseinfo::table, fields::coursecfig::table,
+                               fields::course::table,   fields::tees::table,       fields::plrcourse::table,
+                               fields::scorehdr::table, fields::scoredet::table,   fields::scorestat::table};
     return t;
 }
 
@@ -38,7 +40,7 @@ rebuilder::rebuilder(const QString& datafolder)
         m_set->close(table);
         return true;
     };
-    m_blocked = !m_set->valid() || !free(QStringLiteral("player")) || !free(QStringLiteral("courseinfo"));
+    m_blocked = !m_set->valid() || !free(fields::player::table) || !free(fields::courseinfo::table);
 }
 
 rebuilder::~rebuilder() = default;
@@ -56,7 +58,7 @@ bool rebuilder::rebuildtable(const QString& table)
 
 bool rebuilder::clearflag()
 {
-    const QString control = QStringLiteral("control");
+    const QString& control = fields::control::table;
     if (!m_set->open(control, tableset::exclusive))
         return false;
     const bool ok = m_set->exec(QStringLiteral("UPDATE main.control SET rebuild = 0 WHERE deleted = 0"));
@@ -94,10 +96,10 @@ struct part {
 const std::vector<part>& parts()
 {
     static const std::vector<part> p{
-        {QStringLiteral("course"), QStringLiteral("newcourse"), QStringLiteral("oldcourse"), QStringLiteral("courseside")},
-        {QStringLiteral("tees"), QStringLiteral("newtees"), QStringLiteral("oldtees"), QStringLiteral("courseclr")},
-        {QStringLiteral("courseinfo"), QStringLiteral("newcourseinfo"), QStringLiteral("oldcourseinfo"),
-         QStringLiteral("course")},
+        {fields::course::table, QStringLiteral("newcourse"), QStringLiteral("oldcourse"), fields::course::order::courseside},
+        {fields::tees::table, QStringLiteral("newtees"), QStringLiteral("oldtees"), fields::tees::order::courseclr},
+        {fields::courseinfo::table, QStringLiteral("newcourseinfo"), QStringLiteral("oldcourseinfo"),
+         fields::courseinfo::order::course},
     };
     return p;
 }
@@ -199,12 +201,12 @@ QString checkrecord(const shipment& s, const store::row& r)
         const QString v = r.value(f->name).toString().trimmed();
         // A course without configurations has a blank configuration name; every other key part
         // must be there.
-        if (v.isEmpty() && f->name != QLatin1String("cfigname"))
+        if (v.isEmpty() && f->name != fields::course::cfigname)
             return QStringLiteral("%1 is empty").arg(f->name);
-        if (f->name == QLatin1String("side") && v != QLatin1String("1") && v != QLatin1String("2"))
+        if (f->name == fields::course::side && v != store::sidecode(false) && v != store::sidecode(true))
             return QStringLiteral("side is neither 1 nor 2");
-        static const QRegularExpression id(QStringLiteral("^[0-9]{6}$"));
-        if (f->name == QLatin1String("course") && !id.match(v).hasMatch())
+        static const QRegularExpression id(QStringLiteral("^[0-9]{%1}$").arg(fields::courseinfo::width::course));
+        if (f->name == fields::courseinfo::course && !id.match(v).hasMatch())
             return QStringLiteral("course is no course id of six digits");
     }
     return {};
@@ -330,7 +332,7 @@ QString checksides(tableset& db, const shipment& holes, const shipment& tees, bo
     const QString sql = QStringLiteral("SELECT count(*) FROM course WHERE (%1) = ?").arg(holes.key->key);
     for (size_t i = 0; i < tees.rows.size(); ++i) {
         const QString tee = keyof(tees, tees.rows[i]);
-        for (const QString& side : {QStringLiteral("1"), QStringLiteral("2")}) {
+        for (const QString& side : {store::sidecode(false), store::sidecode(true)}) {
             if (shippedsides.contains(tee + key::side(side)))
                 continue;
             const auto have = db.scalar(sql, {tee + key::side(side)});

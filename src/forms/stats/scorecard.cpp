@@ -6,6 +6,7 @@
 #include "reports/runner.h"
 #include "reports/scorecard.h"
 #include "scorecarddata.h"
+#include "forms/posting/postwidgets.h"
 #include "widgets/golferlist.h"
 
 #include <QComboBox>
@@ -16,53 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* caption(const char* text, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(QLatin1String(text));
-    return l;
-}
-
-QLineEdit* readonly(const char* name, int width, QWidget* parent)
-{
-    auto* b = named(new QLineEdit(parent), name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAlignment(Qt::AlignRight);
-    b->setFixedWidth(width);
-    return b;
-}
-
-QLineEdit* hidden(const char* name, QWidget* parent)
-{
-    auto* b = named(new QLineEdit(parent), name);
-    b->setReadOnly(true);
-    b->hide();
-    return b;
-}
-
-// A list rebuilt by the program, not chosen by the user: its signals are held back.
-template <class List, class Text>
-void refill(QComboBox* box, const List& items, int current, Text text)
-{
-    const QSignalBlocker hold(box);
-    box->clear();
-    for (const auto& item : items)
-        box->addItem(text(item).trimmed());
-    box->setCurrentIndex(current);
-}
-
-} // namespace
+using postui::named;
+using postui::refill;
 
 scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, QWidget* parent)
     : QWidget(parent), m_set(set), m_choices(std::move(choices))
@@ -76,29 +32,29 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     m_course = named(new QComboBox(this), "Combocourse");
     m_course->setMinimumWidth(240);
     m_course->setMaxVisibleItems(15);
-    m_cfiglabel = caption("Cfig", this);
+    m_cfiglabel = postui::label("Cfig", this);
     m_cfig = named(new QComboBox(this), "Combocfig");
     m_tee = named(new QComboBox(this), "Combotee");
-    m_par = readonly("par", 40, this);
-    m_rating = readonly("rating", 50, this);
-    m_slope = readonly("slope", 40, this);
-    m_pcap = hidden("pcap", this);
-    m_ccap = hidden("ccap", this);
-    m_esc = hidden("esc", this);
-    m_yards = hidden("yards", this);
+    m_par = postui::showbox("par", 40, this);
+    m_rating = postui::showbox("rating", 50, this);
+    m_slope = postui::showbox("slope", 40, this);
+    m_pcap = postui::hiddenbox("pcap", this);
+    m_ccap = postui::hiddenbox("ccap", this);
+    m_esc = postui::hiddenbox("esc", this);
+    m_yards = postui::hiddenbox("yards", this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(caption("Player", this), 0, 0);
+    grid->addWidget(postui::label("Player", this), 0, 0);
     grid->addWidget(m_player, 0, 1, Qt::AlignLeft);
-    grid->addWidget(caption("Course", this), 1, 0);
+    grid->addWidget(postui::label("Course", this), 1, 0);
     grid->addWidget(m_course, 1, 1, Qt::AlignLeft);
     grid->addWidget(m_cfiglabel, 2, 0);
     grid->addWidget(m_cfig, 2, 1, Qt::AlignLeft);
-    grid->addWidget(caption("Tee", this), 3, 0);
+    grid->addWidget(postui::label("Tee", this), 3, 0);
     grid->addWidget(m_tee, 3, 1, Qt::AlignLeft);
     auto* figures = new QHBoxLayout;
     for (auto [text, box] : {std::pair{"Par", m_par}, {"Rating", m_rating}, {"Slope", m_slope}}) {
-        figures->addWidget(caption(text, this));
+        figures->addWidget(postui::label(text, this));
         figures->addWidget(box);
         figures->addSpacing(8);
     }
