@@ -50,7 +50,8 @@ void handicapspread::draw(sheet& s) const
                          r.counts ? QStringLiteral("yes") : QStringLiteral("no"), QString::number(r.score),
                          QString::number(r.ags), decimal(r.rating), QString::number(r.slope),
                          r.holes == 18 ? decimal(r.diff) : QString(), used ? r.pick.trimmed() : QString(),
-                         QString::number(r.chcap), QString::number(r.net)},
+                         r.reckoned ? QString::number(r.chcap) : QString(),
+                         r.reckoned ? QString::number(r.net) : QString()},
                         false, used});
     }
     t.draw(s, rows);

@@ -4,6 +4,7 @@
 #include "printworld.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "forms/posting/postscore.h"
 #include "forms/stats/scorecard.h"
 #include "forms/stats/scorecarddata.h"
@@ -13,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -130,6 +132,7 @@ private slots:
     void statscorecard();
     void twogreencard();
     void holesofnineholecourse();
+    void cfigrowinworkarea();
 
 private:
     scorecard* open(const QString& player);
@@ -380,6 +383,29 @@ void tst_scorecard::holesofnineholecourse()
     QCOMPARE(back, QStringLiteral("000000000"));
     QCOMPARE(card->holes[9].cap, 2); // the side is read and printed all the same
     QCOMPARE(card->yards, 9 * 250 + 360 + 9 * 260 + 360);
+}
+
+// Opened in the work area on a course without configurations, the form keeps room for "Cfig": a
+// course with configurations shows it without squeezing the other rows.
+void tst_scorecard::cfigrowinworkarea()
+{
+    QMdiArea area;
+    area.resize(800, 560);
+    area.show();
+    workspace::setarea(&area);
+    m_form = scorecard::open("000002");
+    workspace::setarea(nullptr);
+    QVERIFY(m_form);
+    QCOMPARE(get<QComboBox>("Combocourse")->currentText(), QStringLiteral("Oak Creek"));
+    QVERIFY(!get<QComboBox>("Combocfig")->isVisibleTo(m_form));
+    pick("Combocourse", "Pine Hills");
+    QVERIFY(get<QComboBox>("Combocfig")->isVisibleTo(m_form));
+    QApplication::processEvents();
+    for (const char* name : {"Comboplayer", "Combocourse", "Combocfig", "Combotee"}) {
+        const auto* b = get<QComboBox>(name);
+        QVERIFY2(b->height() >= b->sizeHint().height(), name);
+    }
+    QVERIFY(!get<QComboBox>("Combocfig")->geometry().intersects(get<QComboBox>("Combotee")->geometry()));
 }
 
 QTEST_MAIN(tst_scorecard)

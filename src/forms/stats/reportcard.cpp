@@ -1,12 +1,12 @@
 #include "reportcard.h"
 
 #include "linearset.h"
-#include "reportcardlayout.h"
 
 #include "core/globals.h"
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "handicap/tables.h"
+#include "reports/reportcard.h"
 #include "store/fields.h"
 
 #include <QComboBox>
@@ -100,10 +100,14 @@ void reportcard::print()
     if (player.isEmpty())
         return;
     globals::get().pub_work = QStringLiteral("N");
-    messages::notice(QStringLiteral("Preparing Report...Please Wait"), 2000);
-    const auto card = prepare(m_set, player, QDate::currentDate());
+    std::optional<grading::card> card;
+    {
+        // Shown while the run works, gone once it is done: the run is the wait.
+        const messages::working busy(QStringLiteral("Preparing Report...Please Wait"));
+        card = prepare(m_set, player, QDate::currentDate());
+    }
     if (!card)
         return;
     messages::notice(QStringLiteral("Printing Report"), 500);
-    reports::preview(reportcardlayout(*card), this);
+    reports::preview(reports::reportcard(grading::printable(*card)), this);
 }

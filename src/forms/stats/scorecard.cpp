@@ -20,8 +20,9 @@
 using postui::named;
 using postui::refill;
 
-scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, QWidget* parent)
-    : QWidget(parent), m_set(set), m_choices(std::move(choices))
+scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, handicap::card holes,
+                     QWidget* parent)
+    : QWidget(parent), m_set(set), m_choices(std::move(choices)), m_holes(std::move(holes))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scorecard"));
@@ -34,6 +35,12 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     m_course->setMaxVisibleItems(15);
     m_cfiglabel = postui::label("Cfig", this);
     m_cfig = named(new QComboBox(this), "Combocfig");
+    // "Cfig" comes and goes with the course: its row keeps its room, so the form never has to grow.
+    for (QWidget* w : {static_cast<QWidget*>(m_cfiglabel), static_cast<QWidget*>(m_cfig)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     m_tee = named(new QComboBox(this), "Combotee");
     m_par = postui::showbox("par", 40, this);
     m_rating = postui::showbox("rating", 50, this);
@@ -85,22 +92,22 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     connect(m_golfers, &golferlist::chosen, this, [this](int i) {
         m_choices->choosegolfer(i);
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_course, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->choosecourse(i);
         fillconfigs();
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_cfig, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->chooseconfig(i);
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_tee, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->choosetee(i);
-        showderived();
+        refresh();
     });
     connect(m_print, &QPushButton::clicked, this, [this] { print(false); });
     connect(m_print, &QWidget::customContextMenuRequested, this, [this] { print(true); });
@@ -121,7 +128,10 @@ scorecard* scorecard::open(const QString& player, QWidget* opener)
     return workspace::open(
         [&]() -> scorecard* {
             auto choices = cards::load(*g.common, g.zs_crslook, g.zs_defplyr, player);
-            return choices ? new scorecard(*g.common, std::move(choices)) : nullptr;
+            if (!choices)
+                return nullptr;
+            auto holes = cards::holes(*g.common, *choices);
+            return holes ? new scorecard(*g.common, std::move(choices), std::move(*holes)) : nullptr;
         },
         true, opener);
 }
@@ -144,9 +154,14 @@ void scorecard::filltees()
     refill(m_tee, m_choices->tees(), m_choices->tee(), [](const auto& t) { return t.color; });
 }
 
-void scorecard::showderived()
+void scorecard::refresh()
 {
     m_holes = cards::holes(m_set, *m_choices).value_or(handicap::card{});
+    showderived();
+}
+
+void scorecard::showderived()
+{
     m_par->setText(QString::number(m_holes.par));
     m_rating->setText(QString::number(m_choices->rating(), 'f', 1));
     m_slope->setText(QString::number(m_choices->slope()));
