@@ -70,7 +70,7 @@ std::optional<reports::spreadinfo> prepare(store::tableset& s, const golferrow& 
         const int chcap = r.value(hdr::chcap).toInt(), net = r.value(hdr::net).toInt();
         out.rounds.push_back({datebox::mdy(QDate::fromString(r.value(hdr::date).toString(), Qt::ISODate)),
                               r.value(hdr::coursename).toString().trimmed(), r.value(hdr::holes).toInt(),
-                              r.value(hdr::posttype).toString() == QLatin1String("1"), r.value(hdr::score).toInt(),
+                              store::counts(r.value(hdr::posttype)), r.value(hdr::score).toInt(),
                               r.value(hdr::ags).toInt(), r.value(hdr::rating).toDouble(), r.value(hdr::slope).toInt(),
                               r.value(hdr::diff).toDouble(), r.value(hdr::pick).toString().trimmed(),
                               store::scorehdrrec::reckoned(chcap, net), chcap, net});
