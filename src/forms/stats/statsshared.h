@@ -1,8 +1,8 @@
 #pragma once
 // What the statistics forms share: the hole analysis's and the putting statistics' private set of
 // open tables, read before the window is built, and the golfer's name for their captions; the
-// "Player" list of those two, the handicap spread and the report card; the "Print" and "Exit" row
-// of the printing forms.
+// "Player" list of those two, the statistics window, the handicap spread and the report card; the
+// "Print" and "Exit" row of the printing forms.
 #include "store/tableset.h"
 #include "widgets/golferlist.h"
 
