@@ -174,6 +174,14 @@ bool tableset::run(QSqlQuery& q, const QString& sql, const QVariantList& binds, 
     }
 }
 
+bool tableset::openall(std::initializer_list<QString> tables, mode m, here loc)
+{
+    for (const QString& t : tables)
+        if (!open(t, m, loc))
+            return false;
+    return true;
+}
+
 bool tableset::isexclusive(const QString& table) const
 {
     auto it = m_locks.constFind(table);
