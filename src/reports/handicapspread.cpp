@@ -30,7 +30,7 @@ void handicapspread::draw(sheet& s) const
     s.down(8);
 
     table t({{QStringLiteral("Date"), 58, Qt::AlignLeft},
-             {QStringLiteral("Course"), 120, Qt::AlignLeft},
+             {QStringLiteral("Course"), 120, Qt::AlignLeft, true}, // a name of 40 characters takes two lines
              {QStringLiteral("Holes"), 32, Qt::AlignRight},
              {QStringLiteral("Counts"), 38, Qt::AlignCenter},
              {QStringLiteral("Score"), 34, Qt::AlignRight},

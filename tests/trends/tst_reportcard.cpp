@@ -189,7 +189,7 @@ private slots:
         auto golfers = golferlist::load(*m_set);
         QVERIFY(golfers);
         reportcard form(*m_set, std::move(*golfers));
-        auto* list = fixture::control<QComboBox>(&form, "golfer");
+        auto* list = fixture::control<QComboBox>(&form, "Comboplayer");
         QCOMPARE(list->currentText(), QString("Bob")); // the default golfer
         QVERIFY(form.golfers()->choose(trendfixture::golfer));
 

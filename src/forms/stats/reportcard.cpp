@@ -1,6 +1,7 @@
 #include "reportcard.h"
 
 #include "linearset.h"
+#include "statsshared.h"
 
 #include "core/globals.h"
 #include "core/workspace.h"
@@ -9,9 +10,7 @@
 #include "reports/reportcard.h"
 #include "store/fields.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,29 +30,12 @@ reportcard::reportcard(store::tableset& s, std::vector<golferrow> golfers, QWidg
     setObjectName(QStringLiteral("reportcard"));
     setWindowTitle(QStringLiteral("Player Report Card"));
 
-    auto* caption = new QLabel(QStringLiteral("Player"), this);
-    m_golfer = new QComboBox(this);
-    m_golfer->setObjectName(QStringLiteral("golfer"));
-    m_golfer->setMaxVisibleItems(15);
-    m_golfer->setMinimumWidth(180);
-    caption->setBuddy(m_golfer);
-    m_golfers = new golferlist(m_golfer);
-    m_golfers->fill(std::move(golfers), globals::get().zs_defplyr);
-
-    auto* print = new QPushButton(QStringLiteral("Print"), this);
-    print->setObjectName(QStringLiteral("print"));
-    connect(print, &QPushButton::clicked, this, &reportcard::print);
-    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("exit"));
-    connect(exit, &QPushButton::clicked, this, [this] { workspace::close(this); });
-
     auto* row = new QHBoxLayout;
-    row->addWidget(caption);
-    row->addWidget(m_golfer, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(print);
-    buttons->addWidget(exit);
+    m_golfers = statsshared::playerlist(this, row, std::move(golfers), QString(), 180);
+    row->addStretch(1);
+    QPushButton* print = nullptr;
+    QHBoxLayout* buttons = statsshared::printrow(this, print);
+    connect(print, &QPushButton::clicked, this, &reportcard::print);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(row);
     lay->addSpacing(12);
@@ -83,15 +65,13 @@ std::optional<grading::card> reportcard::prepare(store::tableset& s, const QStri
     const auto rows = linearset::report(player);
     if (!rows)
         return std::nullopt;
-    const auto who = s.selectone(QStringLiteral("SELECT firstname, lastname FROM player WHERE player = ?"), {player});
-    if (!who)
+    const auto name = statsshared::fullname(s, player);
+    if (!name)
         return std::nullopt;
     const auto ncap = handicap::calcphi(s, player, handicap::variant::E);
     if (!ncap)
         return std::nullopt;
-    const QString name = who->value(plr::firstname).toString().trimmed() + QLatin1Char(' ') +
-                         who->value(plr::lastname).toString().trimmed();
-    return grading::make(*rows, *ncap, name, today);
+    return grading::make(*rows, *ncap, *name, today);
 }
 
 void reportcard::print()

@@ -6,6 +6,7 @@
 #include "reports/runner.h"
 #include "reports/scorecard.h"
 #include "scorecarddata.h"
+#include "statsshared.h"
 #include "forms/posting/postwidgets.h"
 #include "widgets/golferlist.h"
 
@@ -69,14 +70,9 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     grid->addLayout(figures, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
-    m_print = named(new QPushButton(QStringLiteral("Print"), this), "print");
+    QHBoxLayout* buttons = statsshared::printrow(this, m_print);
     m_print->setToolTip(QStringLiteral("Print the score card; right-click for the card in two greens"));
     m_print->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* exit = named(new QPushButton(QStringLiteral("Exit"), this), "exit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_print);
-    buttons->addWidget(exit);
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(grid);
@@ -111,7 +107,6 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     });
     connect(m_print, &QPushButton::clicked, this, [this] { print(false); });
     connect(m_print, &QWidget::customContextMenuRequested, this, [this] { print(true); });
-    connect(exit, &QPushButton::clicked, this, [this] { workspace::close(this); });
 }
 
 scorecard::~scorecard() = default;
