@@ -101,6 +101,8 @@ public:
         bool any() const { return !missing.isEmpty() || !stale.isEmpty(); }
     };
     std::optional<indexdrift> drift(const QString& table, here loc = here::current());
+    // The same for every table of the schema, in one reading: the tables that drift.
+    std::optional<QHash<QString, indexdrift>> driftall(here loc = here::current());
     // Under an exclusive open: creates what is missing and drops what is stale, in one transaction.
     bool syncindexes(const QString& table, here loc = here::current());
     bool createorder(const QString& table, const QString& order, here loc = here::current());
