@@ -18,10 +18,7 @@ namespace plr = fields::player;
 
 bool reportcard::opentables(store::tableset& s)
 {
-    for (const QString& t : {plr::table, fields::scorehdr::table})
-        if (!s.isopen(t) && !s.open(t))
-            return false;
-    return true;
+    return s.openall({plr::table, fields::scorehdr::table});
 }
 
 reportcard::reportcard(store::tableset& s, std::vector<golferrow> golfers, QWidget* parent)

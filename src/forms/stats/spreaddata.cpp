@@ -11,11 +11,7 @@ namespace hdr = fields::scorehdr;
 
 bool opentables(store::tableset& s)
 {
-    bool ok = true;
-    for (const QString& t : {fields::terminology::table, fields::scorehdr::table, fields::player::table})
-        if (!s.isopen(t))
-            ok = s.open(t) && ok;
-    return ok;
+    return s.openall({fields::terminology::table, fields::scorehdr::table, fields::player::table});
 }
 
 std::optional<QString> cexplain(store::tableset& s)
