@@ -99,13 +99,13 @@ void addindexes(store::tableset& s)
 {
     // Only speed is at stake: a table another program holds, or any failure, waits for the next start.
     store::ownerrors quiet;
-    for (const store::tabledef& t : store::tables()) {
-        const auto d = s.drift(t.name);
-        if (!d || !d->any() || s.isopen(t.name))
-            continue;
-        if (s.open(t.name, store::tableset::exclusive)) {
-            s.syncindexes(t.name);
-            s.close(t.name);
+    const auto drifting = s.driftall();
+    if (!drifting)
+        return;
+    for (const QString& table : drifting->keys()) {
+        if (!s.isopen(table) && s.open(table, store::tableset::exclusive)) {
+            s.syncindexes(table);
+            s.close(table);
         }
     }
 }

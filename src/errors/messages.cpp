@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace messages {
 
 namespace {
@@ -189,5 +192,36 @@ void exclamation(const QString& text, const QString& title) { current().show({ki
 void stop(const QString& text, const QString& title) { current().show({kind::stop, text, title}); }
 void notice(const QString& text, int ms) { current().show({kind::notice, text, {}, ms}); }
 void noticenowait(const QString& text) { current().show({kind::notice, text, {}, 0, true}); }
+
+namespace {
+
+std::vector<QWidget*> passing()
+{
+    std::vector<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<passingnotice*>(w))
+            out.push_back(w);
+    return out;
+}
+
+} // namespace
+
+working::working(const QString& text)
+{
+    const std::vector<QWidget*> before = passing();
+    noticenowait(text);
+    for (QWidget* w : passing())
+        if (std::find(before.begin(), before.end(), w) == before.end())
+            m_notice = w;
+    // The work that follows holds the event loop: the notice gets its one chance to paint now.
+    if (m_notice)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+working::~working()
+{
+    if (auto* w = qobject_cast<QWidget*>(m_notice.data()))
+        w->close();
+}
 
 } // namespace messages

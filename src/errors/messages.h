@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and short notice the program shows goes through here, so that tests can
 // script the answers and see which boxes appeared.
+#include <QPointer>
 #include <QString>
 
 namespace messages {
@@ -47,5 +48,18 @@ void notice(const QString& text, int ms = 0);
 // A notice that does not wait and blocks nothing: the window under it stays usable, and the notice
 // goes when the user presses a key, clicks or moves the mouse.
 void noticenowait(const QString& text);
+
+// The notice that does not wait, shown while the caller works: it goes when the work is done (this
+// goes out of scope), or sooner at a key, click or mouse move.
+class working {
+public:
+    explicit working(const QString& text);
+    ~working();
+    working(const working&) = delete;
+    working& operator=(const working&) = delete;
+
+private:
+    QPointer<QObject> m_notice; // null under a service that shows no window
+};
 
 } // namespace messages

@@ -30,7 +30,7 @@ void handicapspread::draw(sheet& s) const
     s.down(8);
 
     table t({{QStringLiteral("Date"), 58, Qt::AlignLeft},
-             {QStringLiteral("Course"), 120, Qt::AlignLeft},
+             {QStringLiteral("Course"), 120, Qt::AlignLeft, true}, // a name of 40 characters takes two lines
              {QStringLiteral("Holes"), 32, Qt::AlignRight},
              {QStringLiteral("Counts"), 38, Qt::AlignCenter},
              {QStringLiteral("Score"), 34, Qt::AlignRight},
@@ -50,7 +50,8 @@ void handicapspread::draw(sheet& s) const
                          r.counts ? QStringLiteral("yes") : QStringLiteral("no"), QString::number(r.score),
                          QString::number(r.ags), decimal(r.rating), QString::number(r.slope),
                          r.holes == 18 ? decimal(r.diff) : QString(), used ? r.pick.trimmed() : QString(),
-                         QString::number(r.chcap), QString::number(r.net)},
+                         r.reckoned ? QString::number(r.chcap) : QString(),
+                         r.reckoned ? QString::number(r.net) : QString()},
                         false, used});
     }
     t.draw(s, rows);

@@ -19,7 +19,10 @@ struct spreadround {
     int slope = 0;
     double diff = 0;
     QString pick;              // "1" (the lowest) to "10" for a differential the index used; "" otherwise
-    int chcap = 0; // course handicap and net score as the golfer form last reckoned them
+    // Course handicap and net score as the golfer form last reckoned them; not yet for a round
+    // posted since, which prints neither.
+    bool reckoned = true;
+    int chcap = 0;
     int net = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "records.h"
 
 #include "store/fields.h"
+#include "store/rows.h"
 
 namespace store {
 
@@ -9,8 +10,8 @@ QString idtext(qint64 counter) { return QString::number(1000000 + counter).right
 newid makenew(tableset& s, idkind kind)
 {
     const bool golfer = kind == idkind::player;
-    const QString counter = golfer ? QStringLiteral("player") : QStringLiteral("course");
-    const QString table = golfer ? QStringLiteral("player") : QStringLiteral("courseinfo");
+    const QString& counter = golfer ? fields::control::player : fields::control::course;
+    const QString& table = golfer ? fields::player::table : fields::courseinfo::table;
     newid out;
     transaction t(s);
     if (!t.ok())
@@ -19,22 +20,20 @@ newid makenew(tableset& s, idkind kind)
     if (!ctl || ctl->isEmpty())
         return out;
     const qint64 next = ctl->value(counter).toLongLong() + 1;
-    if (!s.update(QStringLiteral("control"), ctl->value(QStringLiteral("recno")).toLongLong(), {{counter, next}}))
+    if (!s.update(fields::control::table, ctl->value(fields::recno).toLongLong(), {{counter, next}}))
         return out;
     out.id = idtext(next);
     bool found = false;
-    if (s.seek(table, golfer ? QStringLiteral("player") : QStringLiteral("course"), out.id, &found) < 0)
+    if (s.seek(table, golfer ? fields::player::order::player : fields::courseinfo::order::course, out.id, &found) < 0)
         return out;
     if (found) {
         // The counter stays raised, so the next attempt takes the next number.
         out.result = t.commit() ? newid::inuse : newid::failed;
         return out;
     }
-    const row values = golfer ? row{{QStringLiteral("player"), out.id},
-                                    {QStringLiteral("gender"), 1},
-                                    {QStringLiteral("startphi"), 20},
-                                    {QStringLiteral("useesc"), 1}}
-                              : row{{QStringLiteral("course"), out.id}, {QStringLiteral("config"), 1}};
+    namespace plr = fields::player;
+    const row values = golfer ? row{{plr::player, out.id}, {plr::gender, 1}, {plr::startphi, 20}, {plr::useesc, 1}}
+                              : row{{fields::courseinfo::course, out.id}, {fields::courseinfo::config, configcode(false)}};
     out.recno = s.append(table, values);
     if (out.recno > 0 && t.commit())
         out.result = newid::added;
@@ -54,10 +53,11 @@ bool deleteplayer(tableset& s, const QString& player)
     transaction t(s);
     if (!t.ok())
         return false;
-    for (const char* name : {"scorehdr", "scoredet", "scorestat", "plrcourse"})
-        if (!s.markwhere(QString::fromLatin1(name), QStringLiteral("player = ?"), {id}))
+    for (const QString* name : {&fields::scorehdr::table, &fields::scoredet::table, &fields::scorestat::table,
+                                &fields::plrcourse::table})
+        if (!s.markwhere(*name, QStringLiteral("player = ?"), {id}))
             return false;
-    return setrebuild(s) && s.markwhere(QStringLiteral("player"), QStringLiteral("player = ?"), {id}) && t.commit();
+    return setrebuild(s) && s.markwhere(fields::player::table, QStringLiteral("player = ?"), {id}) && t.commit();
 }
 
 bool deletecourse(tableset& s, const QString& course)
@@ -66,10 +66,10 @@ bool deletecourse(tableset& s, const QString& course)
     transaction t(s);
     if (!t.ok())
         return false;
-    for (const char* name : {"plrcourse", "course", "tees"})
-        if (!s.markwhere(QString::fromLatin1(name), QStringLiteral("course = ?"), {id}))
+    for (const QString* name : {&fields::plrcourse::table, &fields::course::table, &fields::tees::table})
+        if (!s.markwhere(*name, QStringLiteral("course = ?"), {id}))
             return false;
-    return setrebuild(s) && s.markwhere(QStringLiteral("courseinfo"), QStringLiteral("course = ?"), {id}) && t.commit();
+    return setrebuild(s) && s.markwhere(fields::courseinfo::table, QStringLiteral("course = ?"), {id}) && t.commit();
 }
 
 bool deletetee(tableset& s, const QString& course, const QString& cfigname, const QString& color)
@@ -77,7 +77,7 @@ bool deletetee(tableset& s, const QString& course, const QString& cfigname, cons
     const QVariantList tee{key::course(course), key::cfigname(cfigname), key::color(color)};
     transaction t(s);
     const QString where = QStringLiteral("course = ? AND cfigname = ? AND color = ?");
-    return t.ok() && s.markwhere(QStringLiteral("tees"), where, tee) && s.markwhere(QStringLiteral("course"), where, tee) &&
+    return t.ok() && s.markwhere(fields::tees::table, where, tee) && s.markwhere(fields::course::table, where, tee) &&
            t.commit();
 }
 

@@ -86,6 +86,10 @@ struct scorehdrrec {
     static const QString& table() { return fields::scorehdr::table; }
     static scorehdrrec fromrow(const row& r);
     row torow() const;
+
+    // The golfer form gives every round its course handicap and net; a round posted since holds 0
+    // in both.
+    static bool reckoned(int chcap, int net) { return chcap != 0 || net != 0; }
 };
 
 struct scoredetrec {

@@ -174,6 +174,14 @@ bool tableset::run(QSqlQuery& q, const QString& sql, const QVariantList& binds, 
     }
 }
 
+bool tableset::openall(std::initializer_list<QString> tables, mode m, here loc)
+{
+    for (const QString& t : tables)
+        if (!open(t, m, loc))
+            return false;
+    return true;
+}
+
 bool tableset::isexclusive(const QString& table) const
 {
     auto it = m_locks.constFind(table);
@@ -469,6 +477,39 @@ bool tableset::createorder(const QString& table, const QString& order, here loc)
     return exec(t->createindexsql(*o), {}, loc);
 }
 
+namespace {
+tableset::indexdrift driftfrom(const tabledef& t, const QSet<QString>& present)
+{
+    tableset::indexdrift d;
+    QSet<QString> declared;
+    for (const auto& [name, sql] : t.indexsql()) {
+        declared.insert(name);
+        if (!present.contains(name))
+            d.missing << sql;
+    }
+    const QString ours = t.name + QStringLiteral("_x");
+    for (const QString& name : present)
+        if (name.startsWith(ours) && !declared.contains(name))
+            d.stale << name;
+    return d;
+}
+} // namespace
+
+std::optional<QHash<QString, tableset::indexdrift>> tableset::driftall(here loc)
+{
+    const auto rows = select(QStringLiteral("SELECT tbl_name, name FROM main.sqlite_master WHERE type = 'index'"), {}, loc);
+    if (!rows)
+        return std::nullopt;
+    QHash<QString, QSet<QString>> present;
+    for (const row& r : *rows)
+        present[r.value(QStringLiteral("tbl_name")).toString()].insert(r.value(QStringLiteral("name")).toString());
+    QHash<QString, indexdrift> out;
+    for (const tabledef& t : store::tables())
+        if (indexdrift d = driftfrom(t, present.value(t.name)); d.any())
+            out.insert(t.name, d);
+    return out;
+}
+
 std::optional<tableset::indexdrift> tableset::drift(const QString& table, here loc)
 {
     const tabledef* t = store::table(table);
@@ -481,18 +522,7 @@ std::optional<tableset::indexdrift> tableset::drift(const QString& table, here l
     QSet<QString> present;
     for (const row& r : *rows)
         present.insert(r.value(QStringLiteral("name")).toString());
-    indexdrift d;
-    QSet<QString> declared;
-    for (const auto& [name, sql] : t->indexsql()) {
-        declared.insert(name);
-        if (!present.contains(name))
-            d.missing << sql;
-    }
-    const QString ours = table + QStringLiteral("_x");
-    for (const QString& name : present)
-        if (name.startsWith(ours) && !declared.contains(name))
-            d.stale << name;
-    return d;
+    return driftfrom(*t, present);
 }
 
 bool tableset::syncindexes(const QString& table, here loc)

@@ -16,6 +16,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <source_location>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     // Opening a table takes its lock: shared, or exclusive (refused while any other set of this
     // or another program has it open). Opening an open table again is allowed when the mode fits.
     bool open(const QString& table, mode m = shared, here loc = here::current());
+    // Each table in turn, as open() does; false at the first that cannot be opened.
+    bool openall(std::initializer_list<QString> tables, mode m = shared, here loc = here::current());
     bool isopen(const QString& table) const { return m_locks.contains(table); }
     bool isexclusive(const QString& table) const;
     void close(const QString& table);
@@ -98,6 +101,8 @@ public:
         bool any() const { return !missing.isEmpty() || !stale.isEmpty(); }
     };
     std::optional<indexdrift> drift(const QString& table, here loc = here::current());
+    // The same for every table of the schema, in one reading: the tables that drift.
+    std::optional<QHash<QString, indexdrift>> driftall(here loc = here::current());
     // Under an exclusive open: creates what is missing and drops what is stale, in one transaction.
     bool syncindexes(const QString& table, here loc = here::current());
     bool createorder(const QString& table, const QString& order, here loc = here::current());

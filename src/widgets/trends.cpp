@@ -2,6 +2,7 @@
 
 #include "store/decimal.h"
 #include "store/fields.h"
+#include "store/rows.h"
 #include "store/schema.h"
 
 #include <QSqlQuery>
@@ -161,8 +162,7 @@ series points(const QString& code, const history& h)
             if (code == L("SC"))
                 add(r.score * 10, r.date, r.score, 0, 0, r.course);
             else if (code == L("NE")) {
-                // net and chcap both 0: the golfer form has not given the round its net yet.
-                if (r.net != 0 || r.chcap != 0)
+                if (store::scorehdrrec::reckoned(r.chcap, r.net))
                     add(r.net * 10, r.date, r.net, 0, 0, r.course);
             } else if (code == L("O"))
                 add((r.score - r.par) * 10, r.date, r.score - r.par, 0, 0, r.course);

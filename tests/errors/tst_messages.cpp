@@ -27,6 +27,7 @@ private slots:
     void noticeuntilkey();
     void noticenowait_data();
     void noticenowait();
+    void noticewhileworking();
 };
 
 void tst_messages::boxes_data()
@@ -151,6 +152,27 @@ void tst_messages::noticenowait()
     if (ends == QLatin1String("key"))
         QCOMPARE(box->text(), QStringLiteral("a"));
     QTRY_VERIFY(!notice);
+}
+
+// The notice shown while work goes on: there at once, over a window that nothing blocks, and gone
+// when the work is done.
+void tst_messages::noticewhileworking()
+{
+    QWidget form;
+    form.resize(300, 200);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QPointer<QWidget> notice;
+    {
+        const messages::working busy(QStringLiteral("Preparing Report...Please Wait"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("notice") && w->isVisible())
+                notice = w;
+        QVERIFY(notice);
+        QCOMPARE(notice->findChild<QLabel*>()->text(), QStringLiteral("Preparing Report...Please Wait"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QVERIFY(!notice || !notice->isVisible());
 }
 
 QTEST_MAIN(tst_messages)

@@ -4,6 +4,7 @@
 #include "printworld.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "forms/posting/postscore.h"
 #include "forms/stats/scorecard.h"
 #include "forms/stats/scorecarddata.h"
@@ -13,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -130,6 +132,9 @@ private slots:
     void statscorecard();
     void twogreencard();
     void holesofnineholecourse();
+    void cfigrowinworkarea();
+    void manystrokesonahole_data();
+    void manystrokesonahole();
 
 private:
     scorecard* open(const QString& player);
@@ -380,6 +385,56 @@ void tst_scorecard::holesofnineholecourse()
     QCOMPARE(back, QStringLiteral("000000000"));
     QCOMPARE(card->holes[9].cap, 2); // the side is read and printed all the same
     QCOMPARE(card->yards, 9 * 250 + 360 + 9 * 260 + 360);
+}
+
+// Opened in the work area on a course without configurations, the form keeps room for "Cfig": a
+// course with configurations shows it without squeezing the other rows.
+void tst_scorecard::cfigrowinworkarea()
+{
+    QMdiArea area;
+    area.resize(800, 560);
+    area.show();
+    workspace::setarea(&area);
+    m_form = scorecard::open("000002");
+    workspace::setarea(nullptr);
+    QVERIFY(m_form);
+    QCOMPARE(get<QComboBox>("Combocourse")->currentText(), QStringLiteral("Oak Creek"));
+    QVERIFY(!get<QComboBox>("Combocfig")->isVisibleTo(m_form));
+    pick("Combocourse", "Pine Hills");
+    QVERIFY(get<QComboBox>("Combocfig")->isVisibleTo(m_form));
+    QApplication::processEvents();
+    for (const char* name : {"Comboplayer", "Combocourse", "Combocfig", "Combotee"}) {
+        const auto* b = get<QComboBox>(name);
+        QVERIFY2(b->height() >= b->sizeHint().height(), name);
+    }
+    QVERIFY(!get<QComboBox>("Combocfig")->geometry().intersects(get<QComboBox>("Combotee")->geometry()));
+}
+
+void tst_scorecard::manystrokesonahole_data()
+{
+    QTest::addColumn<int>("coursehandicap");
+    QTest::newRow("54: three a hole") << 54;
+    QTest::newRow("55: four on stroke index 1") << 55;
+    QTest::newRow("90: five a hole") << 90;
+}
+
+// However many strokes a golfer receives on a hole, the card marks every one of them.
+void tst_scorecard::manystrokesonahole()
+{
+    QFETCH(int, coursehandicap);
+    reports::scorecardinfo card;
+    card.golfer = QStringLiteral("Cal Berg");
+    card.coursehandicap = coursehandicap;
+    const std::array<int, 18> counters = cards::strokecounters(coursehandicap);
+    for (size_t i = 0; i < 18; ++i)
+        card.holes[i] = {4, 350, int(i) + 1, -counters[i]};
+    for (const bool generic : {false, true}) {
+        const QStringList pages = generic ? fixture::printed(reports::genericstatcard2green(card))
+                                          : fixture::printed(reports::statscorecard(card));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages[0].count(QChar(0x25CF)) == coursehandicap + 1, qPrintable(pages[0])); // and the key's
+        QVERIFY(!pages[0].contains(QChar(0x2026)));
+    }
 }
 
 QTEST_MAIN(tst_scorecard)

@@ -57,6 +57,8 @@ private slots:
     void print();
     void closeswithoutprinting();
     void golferwithoutrounds();
+    void roundnotreckoned();
+    void longcoursename();
 
 private:
     handicapspread* open();
@@ -191,6 +193,35 @@ void tst_spread::golferwithoutrounds()
     const QString t = m_w->print.pages.join('\n');
     QVERIFY2(t.contains("Ann Smith") && t.contains("Handicap Index 18.4") && t.contains("No rounds posted yet."),
              qPrintable(t));
+}
+
+// A round posted since the golfer form last reckoned course handicaps prints neither its course
+// handicap nor a net score of 0.
+void tst_spread::roundnotreckoned()
+{
+    QVERIFY(m_w->set.exec("UPDATE main.scorehdr SET chcap = 0, net = 0 WHERE player = '000003' AND round = 25"));
+    globals::get().zs_defplyr = "000003";
+    QVERIFY(open());
+    get<QPushButton>("print")->click();
+    QTRY_VERIFY(!m_form);
+    const QString t = m_w->print.pages.join('\n');
+    QVERIFY2(t.contains("04/26/2024 Oak Creek 18 yes 97 97 72.0 113 25.0\n04/25/2024"), qPrintable(t));
+    QVERIFY2(t.contains("04/25/2024 Oak Creek 18 no 96 96 72.0 113 0.0 9 87"), qPrintable(t));
+}
+
+// A course name as long as the field prints whole.
+void tst_spread::longcoursename()
+{
+    const QString name = QStringLiteral("Kestrel Park Municipal Golf Course North");
+    QCOMPARE(name.size(), fields::scorehdr::width::coursename);
+    QVERIFY(m_w->set.exec("UPDATE main.scorehdr SET coursename = ? WHERE player = '000003' AND round = 20", {name}));
+    globals::get().zs_defplyr = "000003";
+    QVERIFY(open());
+    get<QPushButton>("print")->click();
+    QTRY_VERIFY(!m_form);
+    QString t = m_w->print.pages.join(' ');
+    t.replace('\n', ' ');
+    QVERIFY2(t.contains("04/21/2024 " + name + " 18 yes 92"), qPrintable(t));
 }
 
 QTEST_MAIN(tst_spread)

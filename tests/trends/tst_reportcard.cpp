@@ -8,7 +8,7 @@
 
 #include "core/globals.h"
 #include "forms/stats/reportcard.h"
-#include "forms/stats/reportcardlayout.h"
+#include "reports/reportcard.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -149,6 +149,25 @@ private slots:
         QTEST(grading::comments(row), "printed");
     }
 
+    // The printed card: each category and trend on one line, whole; a kind without rounds tells
+    // no trend.
+    void printedcard()
+    {
+        trends::reportrow longest = kindrow("DC", "42.4");
+        longest.caption = "Significant Downward Trend";
+        trends::reportrow none = kindrow("U", "0", 0);
+        none.caption = "Weak Downward Trend";
+        const grading::card c = grading::make({longest, none}, 19.4, "Ann Lee", QDate(2024, 6, 1));
+        const QStringList pages = fixture::printed(reports::reportcard(grading::printable(c)));
+        QCOMPARE(pages.size(), 1);
+        const QString t = pages.front();
+        for (const char* s : {"Ann Lee", "Printed 06/01/2024", "Handicap Index 19.4", "Grade Point Average 0.00 N/A",
+                              "Double Bogey & Over Percentage 42.4% N/A Significant Downward Trend",
+                              "Up & Downs 0.0% N/A"})
+            QVERIFY2(t.contains(QString::fromLatin1(s)), qPrintable(t));
+        QVERIFY(!t.contains("Weak Downward Trend"));
+    }
+
     // Best grades first, F before N/A, kinds of one grade in list order.
     void order()
     {
@@ -170,15 +189,15 @@ private slots:
         auto golfers = golferlist::load(*m_set);
         QVERIFY(golfers);
         reportcard form(*m_set, std::move(*golfers));
-        auto* list = fixture::control<QComboBox>(&form, "golfer");
+        auto* list = fixture::control<QComboBox>(&form, "Comboplayer");
         QCOMPARE(list->currentText(), QString("Bob")); // the default golfer
         QVERIFY(form.golfers()->choose(trendfixture::golfer));
 
-        std::optional<grading::card> previewed;
+        std::optional<reports::reportcardinfo> previewed;
         QStringList pages;
         bool lockedthen = true;
         reports::setpreviewhook([&](const reports::layout& l) {
-            if (auto* card = dynamic_cast<const reportcardlayout*>(&l)) {
+            if (auto* card = dynamic_cast<const reports::reportcard*>(&l)) {
                 previewed = card->card();
                 pages = fixture::printed(l);
             }
@@ -187,15 +206,19 @@ private slots:
         });
         fixture::control<QPushButton>(&form, "print")->click();
         QCOMPARE(boxes.texts(), (QStringList{"Preparing Report...Please Wait", "Printing Report"}));
+        // The first shows while the run works and adds no wait of its own; the second shows half a second.
+        QVERIFY(boxes.shown[0].nowait);
+        QCOMPARE(boxes.shown[1].ms, 500);
+        QVERIFY(!boxes.shown[1].nowait);
         QVERIFY(previewed);
         QVERIFY(!lockedthen);
         QCOMPARE(globals::get().pub_work, QString("Y"));
         QCOMPARE(previewed->golfer, QString("Ann Lee"));
         QCOMPARE(previewed->lines.size(), size_t(26));
-        QCOMPARE(previewed->average.text(), QString("2.67")); // 48 points over 18 graded kinds
-        QCOMPARE(previewed->average.letter, QString("C+"));
-        QCOMPARE(previewed->lines.front().datatype, QString("D4")); // the one A
-        QCOMPARE(previewed->lines.back().mark.letter, QString("N/A"));
+        QCOMPARE(previewed->gpa, QString("2.67")); // 48 points over 18 graded kinds
+        QCOMPARE(previewed->gpaletter, QString("C+"));
+        QCOMPARE(previewed->lines.front().category, QString("Par 4 Average Strokes")); // the one A
+        QCOMPARE(previewed->lines.back().grade, QString("N/A"));
 
         QCOMPARE(pages.size(), 1);
         const QString text = pages.front();

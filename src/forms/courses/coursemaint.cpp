@@ -69,9 +69,8 @@ coursemaint* coursemaint::open(QWidget* opener)
         messages::stop(QStringLiteral("The database is not open."), QStringLiteral("Form1"));
         return nullptr;
     }
-    for (const QString* t : {&fields::courseinfo::table, &fields::tees::table, &fields::course::table})
-        if (!s->isopen(*t) && !s->open(*t))
-            return nullptr;
+    if (!s->openall({fields::courseinfo::table, fields::tees::table, fields::course::table}))
+        return nullptr;
     return workspace::open([&] { return new coursemaint(*s); }, false, opener);
 }
 

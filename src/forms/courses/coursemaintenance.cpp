@@ -205,8 +205,8 @@ coursemaintenance* coursemaintenance::open(qint64 recno, mode m, QWidget* opener
     return workspace::open(
         [&]() -> coursemaintenance* {
             auto set = std::make_unique<store::tableset>(g.z_data);
-            for (const QString* t : {&fields::tees::table, &fields::course::table, &fields::coursecfig::table, &crs::table})
-                set->open(*t);
+            if (!set->openall({fields::tees::table, fields::course::table, fields::coursecfig::table, crs::table}))
+                return nullptr;
             const auto course = set->fetch(crs::table, recno);
             if (!course) {
                 if (course.isabsent())

@@ -110,8 +110,8 @@ teemaintenance* teemaintenance::open(const teedata::teekey& key, const QString& 
     return workspace::open(
         [&]() -> teemaintenance* {
             auto set = std::make_unique<store::tableset>(globals::get().z_data);
-            for (const QString* t : {&fields::courseinfo::table, &fields::tees::table, &fields::course::table})
-                set->open(*t);
+            if (!set->openall({fields::courseinfo::table, fields::tees::table, fields::course::table}))
+                return nullptr;
             const auto course = set->selectone(QStringLiteral("SELECT plbase FROM courseinfo WHERE course = ?"), {k.course});
             if (!course)
                 return nullptr;

@@ -181,9 +181,8 @@ store::result<std::unique_ptr<golferdata>> golferdata::open(std::unique_ptr<stor
     std::unique_ptr<golferdata> d(new golferdata(std::move(set), workfolder));
     if (!d->m_set->valid())
         return store::failed;
-    for (const QString* t : {&plr::table, &hdr::table, &det::table, &st::table, &crs::table})
-        if (!d->m_set->open(*t))
-            return store::failed;
+    if (!d->m_set->openall({plr::table, hdr::table, det::table, st::table, crs::table}))
+        return store::failed;
     const auto g = store::fetchas<store::playerrec>(*d->m_set, recno);
     if (!g)
         return g.isabsent() ? store::result<std::unique_ptr<golferdata>>(store::absent) : store::failed;

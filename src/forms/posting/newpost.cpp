@@ -19,9 +19,6 @@ namespace plr = fields::player;
 double onedecimal(std::int64_t num, std::int64_t den) { return den == 0 ? 0.0 : double(decimal::divround(num * 10, den)) / 10.0; }
 double percentage(int part, int whole) { return onedecimal(std::int64_t(part) * 100, whole); }
 
-const QString* const tables[] = {&plr::table,          &crs::table,           &fields::course::table, &hdr::table,
-                                 &fields::scoredet::table, &fields::scorestat::table, &pc::table};
-
 } // namespace
 
 QString teeholes::partext(bool back) const
@@ -199,10 +196,8 @@ cardfigures calcfigures(const cardcounts& c, int score, int holesplayed)
 
 bool opentables(store::tableset& s)
 {
-    for (const QString* t : tables)
-        if (!s.isopen(*t) && !s.open(*t))
-            return false;
-    return true;
+    return s.openall({plr::table, crs::table, fields::course::table, hdr::table, fields::scoredet::table,
+                      fields::scorestat::table, pc::table});
 }
 
 std::vector<std::pair<int, holevalues>> played(store::sides sides, const std::vector<holevalues>& front,

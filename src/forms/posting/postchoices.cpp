@@ -14,23 +14,15 @@ namespace cfg = fields::coursecfig;
 namespace tee = fields::tees;
 namespace pc = fields::plrcourse;
 
-const QString* const wizardtables[] = {&crs::table,                &cfg::table,
-                                       &fields::course::table,     &fields::player::table,
-                                       &tee::table,                &fields::scorehdr::table,
-                                       &fields::scorestat::table,  &fields::scoredet::table,
-                                       &fields::control::table,    &pc::table};
-
 } // namespace
 
 postchoices::postchoices(store::tableset& s, handicap::variant v) : m_set(s), m_variant(v) {}
 
 bool postchoices::opentables(store::tableset& s)
 {
-    bool ok = true;
-    for (const QString* t : wizardtables)
-        if (!s.isopen(*t))
-            ok = s.open(*t) && ok;
-    return ok;
+    return s.openall({crs::table, cfg::table, fields::course::table, fields::player::table, tee::table,
+                      fields::scorehdr::table, fields::scorestat::table, fields::scoredet::table, fields::control::table,
+                      pc::table});
 }
 
 void postchoices::load(const QString& crslook, const QString& defplyr, const QString& passed)

@@ -173,4 +173,13 @@ card make(const std::vector<trends::reportrow>& rows, double ncap, const QString
     return c;
 }
 
+reports::reportcardinfo printable(const card& c)
+{
+    reports::reportcardinfo out{c.golfer, c.printed, c.ncap, c.average.text(), c.average.letter, {}};
+    out.lines.reserve(c.lines.size());
+    for (const line& l : c.lines)
+        out.lines.push_back({l.title, l.dispavg, l.mark.letter, l.count > 0 ? l.caption : QString(), l.comment});
+    return out;
+}
+
 } // namespace grading

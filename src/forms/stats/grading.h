@@ -3,6 +3,7 @@
 // the average as printed, the comment rewritten for the card, and the grade point average. No
 // widgets here. Averages are exact fractions, so every threshold is met or missed by the decimal
 // value (a Hole Over Par average of exactly 1.1 is 110, not a binary 110.00000000000001).
+#include "reports/reportcard.h"
 #include "widgets/trends.h"
 
 #include <QString>
@@ -49,5 +50,8 @@ struct card {
     std::vector<line> lines; // by grade, "A" first and "N/A" last; kinds of one grade in list order
 };
 card make(const std::vector<trends::reportrow>& rows, double ncap, const QString& golfer, const QDate& printed);
+
+// What the printed card shows of it: a kind without rounds has no trend to tell.
+reports::reportcardinfo printable(const card& c);
 
 } // namespace grading

@@ -3,12 +3,10 @@
 #include "core/globals.h"
 #include "core/workspace.h"
 #include "reports/runner.h"
+#include "statsshared.h"
 #include "widgets/golferlist.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,36 +19,18 @@ handicapspread::handicapspread(std::unique_ptr<store::tableset> set, spreads::op
     setObjectName(QStringLiteral("handicapspread"));
     setWindowTitle(QStringLiteral("Player Handicap Spread"));
 
-    auto* caption = new QLabel(this);
-    caption->setTextFormat(Qt::PlainText);
-    caption->setText(QStringLiteral("Player"));
-    m_player = new QComboBox(this);
-    m_player->setObjectName(QStringLiteral("Comboplayer"));
-    m_player->setMinimumWidth(160);
-    m_golfers = new golferlist(m_player);
-    m_golfers->fill(std::move(opening.golfers), globals::get().zs_defplyr);
-
-    auto* print = new QPushButton(QStringLiteral("Print"), this);
-    print->setObjectName(QStringLiteral("print"));
-    print->setEnabled(m_golfers->golfer() != nullptr);
-    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("exit"));
-
     auto* row = new QHBoxLayout;
-    row->addWidget(caption);
-    row->addWidget(m_player);
+    m_golfers = statsshared::playerlist(this, row, std::move(opening.golfers), QString(), 160);
     row->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(print);
-    buttons->addWidget(exit);
+    QPushButton* print = nullptr;
+    QHBoxLayout* buttons = statsshared::printrow(this, print);
+    print->setEnabled(m_golfers->golfer() != nullptr);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(row);
     lay->addStretch(1);
     lay->addLayout(buttons);
 
     connect(print, &QPushButton::clicked, this, &handicapspread::print);
-    connect(exit, &QPushButton::clicked, this, [this] { workspace::close(this); });
 }
 
 handicapspread::~handicapspread() = default;

@@ -8,7 +8,6 @@
 #include <memory>
 
 class golferlist;
-class QComboBox;
 
 class handicapspread : public QWidget {
     Q_OBJECT
@@ -28,6 +27,5 @@ private:
     std::unique_ptr<store::tableset> m_set;
     QString m_cexplain;
     QString m_spreadpath;
-    QComboBox* m_player = nullptr;
     golferlist* m_golfers = nullptr;
 };

@@ -30,10 +30,7 @@ void saymissing()
 
 bool linearset::opentables(store::tableset& s)
 {
-    for (const QString& t : {plr::table, fields::scorehdr::table, fields::scoredet::table, fields::scorestat::table})
-        if (!s.open(t))
-            return false;
-    return true;
+    return s.openall({plr::table, fields::scorehdr::table, fields::scoredet::table, fields::scorestat::table});
 }
 
 store::result<linearset::data> linearset::load(store::tableset& s, qint64 recno)

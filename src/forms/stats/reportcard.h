@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <optional>
 
-class QComboBox;
 
 class reportcard : public QWidget {
     Q_OBJECT
@@ -33,6 +32,5 @@ public:
 
 private:
     store::tableset& m_set;
-    QComboBox* m_golfer = nullptr;
     golferlist* m_golfers = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "reports/runner.h"
 #include "reports/scorecard.h"
 #include "scorecarddata.h"
+#include "statsshared.h"
 #include "forms/posting/postwidgets.h"
 #include "widgets/golferlist.h"
 
@@ -20,8 +21,9 @@
 using postui::named;
 using postui::refill;
 
-scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, QWidget* parent)
-    : QWidget(parent), m_set(set), m_choices(std::move(choices))
+scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, handicap::card holes,
+                     QWidget* parent)
+    : QWidget(parent), m_set(set), m_choices(std::move(choices)), m_holes(std::move(holes))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scorecard"));
@@ -34,6 +36,12 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     m_course->setMaxVisibleItems(15);
     m_cfiglabel = postui::label("Cfig", this);
     m_cfig = named(new QComboBox(this), "Combocfig");
+    // "Cfig" comes and goes with the course: its row keeps its room, so the form never has to grow.
+    for (QWidget* w : {static_cast<QWidget*>(m_cfiglabel), static_cast<QWidget*>(m_cfig)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     m_tee = named(new QComboBox(this), "Combotee");
     m_par = postui::showbox("par", 40, this);
     m_rating = postui::showbox("rating", 50, this);
@@ -62,14 +70,9 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     grid->addLayout(figures, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
-    m_print = named(new QPushButton(QStringLiteral("Print"), this), "print");
+    QHBoxLayout* buttons = statsshared::printrow(this, m_print);
     m_print->setToolTip(QStringLiteral("Print the score card; right-click for the card in two greens"));
     m_print->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* exit = named(new QPushButton(QStringLiteral("Exit"), this), "exit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_print);
-    buttons->addWidget(exit);
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(grid);
@@ -85,26 +88,25 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     connect(m_golfers, &golferlist::chosen, this, [this](int i) {
         m_choices->choosegolfer(i);
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_course, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->choosecourse(i);
         fillconfigs();
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_cfig, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->chooseconfig(i);
         filltees();
-        showderived();
+        refresh();
     });
     connect(m_tee, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_choices->choosetee(i);
-        showderived();
+        refresh();
     });
     connect(m_print, &QPushButton::clicked, this, [this] { print(false); });
     connect(m_print, &QWidget::customContextMenuRequested, this, [this] { print(true); });
-    connect(exit, &QPushButton::clicked, this, [this] { workspace::close(this); });
 }
 
 scorecard::~scorecard() = default;
@@ -121,7 +123,10 @@ scorecard* scorecard::open(const QString& player, QWidget* opener)
     return workspace::open(
         [&]() -> scorecard* {
             auto choices = cards::load(*g.common, g.zs_crslook, g.zs_defplyr, player);
-            return choices ? new scorecard(*g.common, std::move(choices)) : nullptr;
+            if (!choices)
+                return nullptr;
+            auto holes = cards::holes(*g.common, *choices);
+            return holes ? new scorecard(*g.common, std::move(choices), std::move(*holes)) : nullptr;
         },
         true, opener);
 }
@@ -144,9 +149,14 @@ void scorecard::filltees()
     refill(m_tee, m_choices->tees(), m_choices->tee(), [](const auto& t) { return t.color; });
 }
 
-void scorecard::showderived()
+void scorecard::refresh()
 {
     m_holes = cards::holes(m_set, *m_choices).value_or(handicap::card{});
+    showderived();
+}
+
+void scorecard::showderived()
+{
     m_par->setText(QString::number(m_holes.par));
     m_rating->setText(QString::number(m_choices->rating(), 'f', 1));
     m_slope->setText(QString::number(m_choices->slope()));

@@ -17,8 +17,9 @@ class QPushButton;
 class scorecard : public QWidget {
     Q_OBJECT
 public:
-    // choices: what cards::load() gave for set.
-    scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, QWidget* parent = nullptr);
+    // choices: what cards::load() gave for set; holes: what cards::holes() gave for them.
+    scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, handicap::card holes,
+              QWidget* parent = nullptr);
     ~scorecard() override;
     // Opens the form in the work area on the golfer given ("" for none): File > "Print Score Card"
     // and the golfer lookup's "Print Scorecard" (opener: the lookup, active again when this closes).
@@ -31,6 +32,7 @@ private:
     void fillcourses();
     void fillconfigs();
     void filltees();
+    void refresh(); // reads the chosen tee's holes and shows what follows from the choices
     void showderived();
     void print(bool generic);
 

@@ -2,6 +2,7 @@
 
 #include "handicap/tables.h"
 #include "store/fields.h"
+#include "store/rows.h"
 #include "widgets/datebox.h"
 
 namespace spreads {
@@ -10,11 +11,7 @@ namespace hdr = fields::scorehdr;
 
 bool opentables(store::tableset& s)
 {
-    bool ok = true;
-    for (const QString& t : {fields::terminology::table, fields::scorehdr::table, fields::player::table})
-        if (!s.isopen(t))
-            ok = s.open(t) && ok;
-    return ok;
+    return s.openall({fields::terminology::table, fields::scorehdr::table, fields::player::table});
 }
 
 std::optional<QString> cexplain(store::tableset& s)
@@ -66,12 +63,13 @@ std::optional<reports::spreadinfo> prepare(store::tableset& s, const golferrow& 
     out.ncap = *index;
     out.cexplain = cexplain;
     for (const store::row& r : *rows) {
+        const int chcap = r.value(hdr::chcap).toInt(), net = r.value(hdr::net).toInt();
         out.rounds.push_back({datebox::mdy(QDate::fromString(r.value(hdr::date).toString(), Qt::ISODate)),
                               r.value(hdr::coursename).toString().trimmed(), r.value(hdr::holes).toInt(),
-                              r.value(hdr::posttype).toString() == QLatin1String("1"), r.value(hdr::score).toInt(),
+                              store::counts(r.value(hdr::posttype)), r.value(hdr::score).toInt(),
                               r.value(hdr::ags).toInt(), r.value(hdr::rating).toDouble(), r.value(hdr::slope).toInt(),
                               r.value(hdr::diff).toDouble(), r.value(hdr::pick).toString().trimmed(),
-                              r.value(hdr::chcap).toInt(), r.value(hdr::net).toInt()});
+                              store::scorehdrrec::reckoned(chcap, net), chcap, net});
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #include "statistics.h"
+#include "statsshared.h"
 
 #include "core/globals.h"
 #include "core/workspace.h"
@@ -9,7 +10,6 @@
 #include "widgets/numbertext.h"
 
 #include <QAbstractTableModel>
-#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -219,13 +219,6 @@ statistics::statistics(opening o, int year, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/images/golfclub.png")));
     m_print = new printscreen(this);
 
-    m_combo = new QComboBox(this);
-    m_combo->setObjectName(QStringLiteral("Comboplayer"));
-    m_combo->setMinimumWidth(140);
-    m_golfers = new golferlist(m_combo);
-    m_golfers->fill(std::move(o.golfers), globals::get().zs_defplyr, m_figures.who.player);
-    connect(m_golfers, &golferlist::chosen, this, &statistics::picked);
-
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->addTab(makethisyear(), QStringLiteral("This Year"));
@@ -233,8 +226,8 @@ statistics::statistics(opening o, int year, QWidget* parent)
     m_pages->addTab(makebestworst(), QStringLiteral("Best/Worst"));
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(caption(QStringLiteral("Player"), this));
-    bar->addWidget(m_combo);
+    m_golfers = statsshared::playerlist(this, bar, std::move(o.golfers), m_figures.who.player);
+    connect(m_golfers, &golferlist::chosen, this, &statistics::picked);
     bar->addStretch(1);
     auto button = [&](const QString& text, const QString& name, auto slot) {
         auto* b = new QPushButton(text, this);

@@ -12,7 +12,6 @@
 
 class lastfive;
 class printscreen;
-class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -67,7 +66,6 @@ private:
     int m_year;
     printscreen* m_print = nullptr;
     golferlist* m_golfers = nullptr;
-    QComboBox* m_combo = nullptr;
     QTabWidget* m_pages = nullptr;
     lastfive* m_chart = nullptr;
     stats::listmodel* m_curstat = nullptr;

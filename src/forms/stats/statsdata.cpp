@@ -384,11 +384,8 @@ void scorerows(const std::vector<header>& hdrs, figures& f)
 
 bool opentables(store::tableset& s)
 {
-    for (const QString* t : {&fields::player::table, &fields::scorehdr::table, &fields::scoredet::table,
-                             &fields::scorestat::table, &fields::courseinfo::table})
-        if (!s.open(*t))
-            return false;
-    return true;
+    return s.openall({fields::player::table, fields::scorehdr::table, fields::scoredet::table, fields::scorestat::table,
+                      fields::courseinfo::table});
 }
 
 store::result<figures> load(store::tableset& s, const QString& id, int year)

@@ -1,11 +1,13 @@
 #include "statsshared.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "store/fields.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace statsshared {
 
@@ -33,11 +35,12 @@ std::optional<QString> fullname(store::tableset& s, const QString& player)
     return r->value(pl::firstname).toString().trimmed() + QLatin1Char(' ') + r->value(pl::lastname).toString().trimmed();
 }
 
-golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed)
+golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed,
+                       int width)
 {
     auto* box = new QComboBox(form);
     box->setObjectName(QStringLiteral("Comboplayer"));
-    box->setMinimumWidth(130);
+    box->setMinimumWidth(width);
     auto* list = new golferlist(box);
     list->fill(std::move(golfers), globals::get().zs_defplyr, passed);
     auto* caption = new QLabel(QStringLiteral("Player"), form);
@@ -45,6 +48,20 @@ golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> go
     row->addWidget(caption);
     row->addWidget(box);
     return list;
+}
+
+QHBoxLayout* printrow(QWidget* form, QPushButton*& print)
+{
+    print = new QPushButton(QStringLiteral("Print"), form);
+    print->setObjectName(QStringLiteral("print"));
+    auto* exit = new QPushButton(QStringLiteral("Exit"), form);
+    exit->setObjectName(QStringLiteral("exit"));
+    QObject::connect(exit, &QPushButton::clicked, form, [form] { workspace::close(form); });
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(print);
+    row->addWidget(exit);
+    return row;
 }
 
 } // namespace statsshared

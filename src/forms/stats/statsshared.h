@@ -1,6 +1,8 @@
 #pragma once
-// What the hole analysis and the putting statistics share: their private set of open tables, read
-// before the window is built, the golfer's name for their captions and their "Player" list.
+// What the statistics forms share: the hole analysis's and the putting statistics' private set of
+// open tables, read before the window is built, and the golfer's name for their captions; the
+// "Player" list of those two, the statistics window, the handicap spread and the report card; the
+// "Print" and "Exit" row of the printing forms.
 #include "store/tableset.h"
 #include "widgets/golferlist.h"
 
@@ -8,6 +10,8 @@
 #include <optional>
 
 class QBoxLayout;
+class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace statsshared {
@@ -30,7 +34,12 @@ template <class Form> Form* build(const QStringList& tables, const QString& play
 }
 
 // The "Player" list Comboplayer of form, with its caption, added to row: every golfer by first
-// name, starting on the default golfer, then on the golfer passed in.
-golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed);
+// name, starting on the default golfer, then on the golfer passed in. width: the list's least
+// width, which also keeps a small form wide enough for its title.
+golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed,
+                       int width = 130);
+
+// "Print" (print) and "Exit" (exit, which closes form) at the right of a new row.
+QHBoxLayout* printrow(QWidget* form, QPushButton*& print);
 
 } // namespace statsshared
