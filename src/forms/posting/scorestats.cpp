@@ -47,23 +47,6 @@ QLineEdit* number(const QString& name, QWidget* parent, int width = 44)
     return b;
 }
 
-// The counts by strokes against par, in the order they are shown; the first three always.
-struct countline {
-    const char* name;
-    const char* caption;
-    int carddata::scoretypes::*count;
-};
-const countline countlines[] = {
-    {"pars", "Pars ", &carddata::scoretypes::pars},
-    {"birdies", "Birdies ", &carddata::scoretypes::birdies},
-    {"bogies", "Bogies ", &carddata::scoretypes::bogeys},
-    {"doubles", "Doubles ", &carddata::scoretypes::doubles},
-    {"triples", "Triples ", &carddata::scoretypes::triples},
-    {"eagles", "Eagles ", &carddata::scoretypes::eagles},
-    {"dbleagles", "Dbl Eagles ", &carddata::scoretypes::dbleagles},
-    {"holesinone", "Holes in one ", &carddata::scoretypes::holesinone},
-    {"other", "Other ", &carddata::scoretypes::other},
-};
 
 } // namespace
 
@@ -89,7 +72,7 @@ scorestats::scorestats(store::tableset& s, const cardopening& o, const carddata:
     auto* counts = new QHBoxLayout;
     counts->setSpacing(14); // a hidden count leaves no gap
     counts->addWidget(m_putts);
-    for (const countline& c : countlines) {
+    for (const carddata::scoreline& c : carddata::scorelines) {
         QLabel* l = text(QString(), this);
         l->setObjectName(QLatin1String(c.name));
         m_counts.insert(QLatin1String(c.name), l);
@@ -140,6 +123,7 @@ QLineEdit* scorestats::totalbox(const QString& name, QWidget* parent, int left, 
 {
     QLineEdit* b = number(name, parent);
     b->move(left, top);
+    m_boxes.insert(name, b);
     return b;
 }
 
@@ -176,6 +160,7 @@ QWidget* scorestats::makestrokes()
     for (auto [caption, name] : {std::pair{"Yardage", "totalyards"}, {"Par", "totalpar"}, {"Strokes", "total"}}) {
         line->addWidget(text(QString::fromLatin1(caption), m_totalline));
         QLineEdit* b = number(QString::fromLatin1(name), m_totalline);
+        m_boxes.insert(QString::fromLatin1(name), b);
         if (QLatin1String(name) == QLatin1String("total")) {
             m_total = b;
             m_total->setAutoFillBackground(true);
@@ -241,8 +226,8 @@ void scorestats::setup()
             par[row] += m_tee.par[h];
         }
         const QString side = row ? QStringLiteral("in") : QStringLiteral("out");
-        m_strokespage->findChild<QLineEdit*>(side + QStringLiteral("yards"))->setText(QString::number(yards[row]));
-        m_strokespage->findChild<QLineEdit*>(side + QStringLiteral("par"))->setText(QString::number(par[row]));
+        m_boxes.value(side + QStringLiteral("yards"))->setText(QString::number(yards[row]));
+        m_boxes.value(side + QStringLiteral("par"))->setText(QString::number(par[row]));
     }
     if (!store::playsback(m_open.sides)) {
         for (QWidget* w : std::as_const(m_rowparts[1]))
@@ -253,22 +238,14 @@ void scorestats::setup()
         for (QWidget* w : std::as_const(m_rowparts[0]))
             w->hide();
     m_totalpar = par[0] + par[1];
-    m_totalline->findChild<QLineEdit*>(QStringLiteral("totalyards"))->setText(QString::number(yards[0] + yards[1]));
-    m_totalline->findChild<QLineEdit*>(QStringLiteral("totalpar"))->setText(QString::number(m_totalpar));
+    m_boxes.value(QStringLiteral("totalyards"))->setText(QString::number(yards[0] + yards[1]));
+    m_boxes.value(QStringLiteral("totalpar"))->setText(QString::number(m_totalpar));
     calcout();
-}
-
-std::vector<holevalues> scorestats::holes() const
-{
-    std::vector<holevalues> out;
-    for (const holestat* p : m_panels)
-        out.push_back(p->values());
-    return out;
 }
 
 void scorestats::calcout()
 {
-    const std::vector<holevalues> all = holes();
+    const std::vector<holevalues> all = valuesof(m_panels);
     const carddata::cardsums sums = carddata::summarise(all, m_useesc, m_open.esc);
     int front = 0;
     for (const holestat* p : m_panels)
@@ -284,11 +261,11 @@ void scorestats::calcout()
                          .arg(numbertext::fixed(numbertext::scaled(m_puttstaken, m_holesplayed, 2), 2)));
     const carddata::scoretypes types = carddata::classify(all);
     int i = 0;
-    for (const countline& c : countlines) {
+    for (const carddata::scoreline& c : carddata::scorelines) {
         QLabel* l = m_counts.value(QLatin1String(c.name));
         const int n = types.*c.count;
         l->setText(QLatin1String(c.caption) + QString::number(n));
-        l->setVisible(i++ < 3 || n != 0);
+        l->setVisible(i++ < 3 || n != 0); // pars, birdies and bogies always
     }
 
     m_out->setText(QString::number(front));
@@ -306,7 +283,7 @@ void scorestats::calcstats() { m_stats->calcstats(); }
 
 void scorestats::poststrokes()
 {
-    const std::vector<holevalues> all = holes();
+    const std::vector<holevalues> all = valuesof(m_panels);
     const int total = carddata::summarise(all, m_useesc, m_open.esc).strokes;
     if (m_score != total && !postui::forcescore(total, m_score))
         return;

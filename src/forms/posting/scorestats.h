@@ -43,7 +43,6 @@ protected:
 private:
     void setup();
     QWidget* makestrokes();
-    std::vector<holevalues> holes() const;
     QLineEdit* totalbox(const QString& name, QWidget* parent, int left, int top);
 
     int m_puttstaken = 0;
@@ -59,6 +58,7 @@ private:
     QLineEdit* m_posted;
     QLabel* m_putts;
     QHash<QString, QLabel*> m_counts;
+    QHash<QString, QLineEdit*> m_boxes; // the totals, by name
     QList<QWidget*> m_rowparts[2]; // the headings and totals of the front and the back row
     QWidget* m_totalline;
     QLineEdit* m_out;
