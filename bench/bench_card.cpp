@@ -23,7 +23,7 @@ struct heavy {
     heavy()
     {
         set = std::make_unique<store::tableset>(db.folder());
-        if (!history::generate(*set, 5, 5000) || !card::opentables(*set))
+        if (!history::generate(*set, 5, 5000) || !carddata::opentables(*set))
             std::abort();
         cardfixture::addcourse(*set, round);
         set->exec("UPDATE main.player SET useesc = 1, startphi = 20");
@@ -44,9 +44,9 @@ void postround(benchmark::State& st)
         st.PauseTiming();
         h.date = h.date.addDays(1);
         cardfixture::header(s, h.round, 72, h.date); // the wizard's part
-        const card::cardpost p = cardfixture::fours(s, h.round, h.date);
+        const carddata::cardpost p = cardfixture::fours(s, h.round, h.date);
         st.ResumeTiming();
-        if (!card::newpost(s, p).ok)
+        if (!carddata::newpost(s, p).ok)
             st.SkipWithError("posting failed");
     }
 }

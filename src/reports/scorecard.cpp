@@ -75,7 +75,8 @@ void drawcard(sheet& s, const scorecardinfo& c, const look& lk)
     const qreal labelw = std::max<qreal>(80, s.width() - 18 * holew - 3 * sumw);
     std::vector<column> cols{{QStringLiteral("Hole"), labelw, Qt::AlignLeft}};
     for (int h = 1; h <= 18; ++h) {
-        cols.push_back({QString::number(h), holew, Qt::AlignCenter});
+        // A hole's stroke marks run on to a second line when the golfer receives three or more.
+        cols.push_back({QString::number(h), holew, Qt::AlignCenter, true});
         if (h == 9)
             cols.push_back({QStringLiteral("Out"), sumw, Qt::AlignCenter});
     }
@@ -127,7 +128,14 @@ void drawcard(sheet& s, const scorecardinfo& c, const look& lk)
 
 } // namespace
 
-QString strokemarks(int strokes) { return QString(std::max(0, strokes), QChar(0x25CF)); }
+QString strokemarks(int strokes)
+{
+    // In pairs, so that a narrow cell breaks them between pairs.
+    QStringList pairs;
+    for (int left = std::max(0, strokes); left > 0; left -= 2)
+        pairs << QString(std::min(2, left), QChar(0x25CF));
+    return pairs.join(QLatin1Char(' '));
+}
 
 statscorecard::statscorecard(scorecardinfo card)
     : layout(QStringLiteral("statscorecard"), QStringLiteral("Score Card"), landscape()), m_card(std::move(card))

@@ -54,7 +54,7 @@ private:
     scorecardinfo m_card;
 };
 
-// One stroke mark per stroke received, as printed in the card's "Strokes" row.
+// One stroke mark per stroke received, as printed in the card's "Strokes" row: in pairs, "●● ●".
 QString strokemarks(int strokes);
 
 } // namespace reports

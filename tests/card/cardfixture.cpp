@@ -67,15 +67,15 @@ void golf::earlier(const std::vector<int>& ags, const QDate& before)
     s.exec("UPDATE main.player SET round = ? WHERE player = ?", {number, round.player});
 }
 
-card::cardpost fours(store::tableset& s, const cardround& round, const QDate& date)
+carddata::cardpost fours(store::tableset& s, const cardround& round, const QDate& date)
 {
-    card::cardpost p;
+    carddata::cardpost p;
     p.round = round;
     p.date = date;
     p.score = 72;
     p.useesc = true;
     p.esc = QStringLiteral("double bogey");
-    if (auto t = card::loadtee(s, round, false))
+    if (auto t = carddata::loadtee(s, round, false))
         p.tee = *t;
     for (int n = 0; n < 18; ++n) {
         holevalues h;

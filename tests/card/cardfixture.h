@@ -37,6 +37,6 @@ qint64 header(store::tableset& s, cardround& round, int gross, const QDate& date
 
 // A posting of the round as the card hands it over: 18 holes of 4 strokes and 2 putts, score 72,
 // "double bogey", the tee's holes loaded.
-card::cardpost fours(store::tableset& s, const cardround& round, const QDate& date);
+carddata::cardpost fours(store::tableset& s, const cardround& round, const QDate& date);
 
 } // namespace cardfixture

@@ -564,7 +564,7 @@ void tst_card::unknownpar()
     holes[1].strokes = 5;
     holes[2].strokes = 4;
     holes[2].par = 2; // a known par still caps: at 4
-    const card::cardsums sums = card::summarise(holes, true, esc);
+    const carddata::cardsums sums = carddata::summarise(holes, true, esc);
     QCOMPARE(sums.strokes, 18);
     QTEST(sums.ags, "ags");
 }
@@ -626,11 +626,11 @@ void tst_card::nostrokes()
     QCOMPARE(s.fetch("scorehdr", g.round.header)->value("score").toInt(), 85);
     QVERIFY(!c->posted());
     // The logic refuses it as well.
-    card::cardpost p;
+    carddata::cardpost p;
     p.round = g.round;
     p.front.resize(9);
     p.back.resize(9);
-    QVERIFY(!card::newpost(s, p).ok);
+    QVERIFY(!carddata::newpost(s, p).ok);
     QCOMPARE(count(s, "SELECT count(*) FROM scoredet"), 0);
 }
 
@@ -727,7 +727,7 @@ void tst_card::failedposting()
     QCOMPARE(count(s, "SELECT count(*) FROM scoredet"), 18);
     QCOMPARE(m_boxes->shown.last().text, QString("Posted"));
     // A round's holes are posted once.
-    QVERIFY(!card::newpost(s, cardfixture::fours(s, g.round, QDate(2026, 6, 14))).ok);
+    QVERIFY(!carddata::newpost(s, cardfixture::fours(s, g.round, QDate(2026, 6, 14))).ok);
     QCOMPARE(count(s, "SELECT count(*) FROM scoredet"), 18);
     QCOMPARE(count(s, "SELECT rounds FROM plrcourse"), 1);
 }
@@ -846,7 +846,7 @@ namespace {
 int poster(const QString& folder)
 {
     store::tableset s(folder);
-    if (!card::opentables(s))
+    if (!carddata::opentables(s))
         return 1;
     cardround round{"000001", "000001", QString(20, QLatin1Char(' ')), "WHITE"};
     std::puts("ready");
@@ -854,8 +854,8 @@ int poster(const QString& folder)
     for (int r = 1;; ++r) {
         const QDate date = QDate(2026, 1, 1).addDays(r);
         cardfixture::header(s, round, 72, date);
-        const card::cardpost p = cardfixture::fours(s, round, date);
-        if (!card::newpost(s, p).ok)
+        const carddata::cardpost p = cardfixture::fours(s, round, date);
+        if (!carddata::newpost(s, p).ok)
             return 2;
     }
 }

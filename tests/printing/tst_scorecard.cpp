@@ -133,6 +133,8 @@ private slots:
     void twogreencard();
     void holesofnineholecourse();
     void cfigrowinworkarea();
+    void manystrokesonahole_data();
+    void manystrokesonahole();
 
 private:
     scorecard* open(const QString& player);
@@ -406,6 +408,33 @@ void tst_scorecard::cfigrowinworkarea()
         QVERIFY2(b->height() >= b->sizeHint().height(), name);
     }
     QVERIFY(!get<QComboBox>("Combocfig")->geometry().intersects(get<QComboBox>("Combotee")->geometry()));
+}
+
+void tst_scorecard::manystrokesonahole_data()
+{
+    QTest::addColumn<int>("coursehandicap");
+    QTest::newRow("54: three a hole") << 54;
+    QTest::newRow("55: four on stroke index 1") << 55;
+    QTest::newRow("90: five a hole") << 90;
+}
+
+// However many strokes a golfer receives on a hole, the card marks every one of them.
+void tst_scorecard::manystrokesonahole()
+{
+    QFETCH(int, coursehandicap);
+    reports::scorecardinfo card;
+    card.golfer = QStringLiteral("Cal Berg");
+    card.coursehandicap = coursehandicap;
+    const std::array<int, 18> counters = cards::strokecounters(coursehandicap);
+    for (size_t i = 0; i < 18; ++i)
+        card.holes[i] = {4, 350, int(i) + 1, -counters[i]};
+    for (const bool generic : {false, true}) {
+        const QStringList pages = generic ? fixture::printed(reports::genericstatcard2green(card))
+                                          : fixture::printed(reports::statscorecard(card));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages[0].count(QChar(0x25CF)) == coursehandicap + 1, qPrintable(pages[0])); // and the key's
+        QVERIFY(!pages[0].contains(QChar(0x2026)));
+    }
 }
 
 QTEST_MAIN(tst_scorecard)

@@ -25,6 +25,8 @@ struct clipstate {
     bool playing = false;
     QString failopen;  // a path that does not open
     bool failplay = false;
+    bool defer = false;           // a load finishes only when finish() is called
+    std::function<void()> finish;
 };
 
 class fakeclips : public platform::clipdevice {
@@ -37,7 +39,10 @@ public:
         m->playing = false;
         m->position = 0;
         m_error = m->loaded ? 0 : 263;
-        done(m->loaded);
+        if (m->defer)
+            m->finish = [done, ok = m->loaded] { done(ok); };
+        else
+            done(m->loaded);
     }
     bool close() override
     {
@@ -157,8 +162,9 @@ void tst_player::names()
 
 void tst_player::listing()
 {
-    // Names that differ only in case and blanks are different files here: each entry keeps its own.
-    clipfolder f({QStringLiteral("RULE_14_BUNKER.AVI"), QStringLiteral("rule_14_bunker.avi"),
+    // By name without regard to case; names that differ only in case and blanks are different
+    // files here, and each entry keeps its own.
+    clipfolder f({QStringLiteral("RULE_14_BUNKER.AVI"), QStringLiteral("rule_14_bunker.avi"), QStringLiteral("a_drop.avi"),
                   QStringLiteral("Lost ball.Avi"), QStringLiteral("notes.txt"), QStringLiteral("drop.avi.bak")});
     const auto list = clips::list(f.video());
     QStringList shown, files;
@@ -167,8 +173,11 @@ void tst_player::listing()
         files << QFileInfo(c.path).fileName();
         QVERIFY(QFileInfo::exists(c.path));
     }
-    QCOMPARE(shown, (QStringList{"Lost Ball", "Rule 14 Bunker", "Rule 14 Bunker"}));
-    QCOMPARE(files, (QStringList{"Lost ball.Avi", "RULE_14_BUNKER.AVI", "rule_14_bunker.avi"}));
+    QCOMPARE(shown, (QStringList{"A Drop", "Lost Ball", "Rule 14 Bunker", "Rule 14 Bunker"}));
+    QCOMPARE(files.mid(0, 2), (QStringList{"a_drop.avi", "Lost ball.Avi"}));
+    QStringList rules = files.mid(2);
+    rules.sort();
+    QCOMPARE(rules, (QStringList{"RULE_14_BUNKER.AVI", "rule_14_bunker.avi"}));
 }
 
 void tst_player::opening()
@@ -275,6 +284,20 @@ void tst_player::choosing()
     QCOMPARE(p.state->log, (QStringList{"close", "open b_rule.avi"}));
     QVERIFY(!p.state->playing);
     QVERIFY(!p.timer()->isActive());
+    QCOMPARE(p.available(), QStringLiteral("111111"));
+
+    // A clip chosen while another is still loading loads once that one is there.
+    p.state->defer = true;
+    p.state->log.clear();
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    QCOMPARE(p.state->log, (QStringList{"close", "open a_rule.avi"}));
+    p.state->defer = false;
+    std::exchange(p.state->finish, nullptr)();
+    QCOMPARE(p.state->log, (QStringList{"close", "open a_rule.avi", "close", "open b_rule.avi"}));
+    QCOMPARE(p.form->filename, f.video() + QStringLiteral("b_rule.avi"));
     QCOMPARE(p.available(), QStringLiteral("111111"));
 }
 

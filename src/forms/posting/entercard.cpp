@@ -1,4 +1,6 @@
 #include "entercard.h"
+#include "postwidgets.h"
+#include "statspage.h"
 
 #include "core/workspace.h"
 #include "errors/messages.h"
@@ -28,15 +30,6 @@ const QColor blue(0, 0, 255);
 const QColor matched(255, 255, 128);
 const QColor unmatched(0, 255, 255);
 
-// "NORTH WOODS" -> "North Woods"
-QString capitalised(const QString& text)
-{
-    QStringList words = text.simplified().toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& w : words)
-        w[0] = w[0].toUpper();
-    return words.join(QLatin1Char(' '));
-}
-
 void settextcolour(QWidget* w, QPalette::ColorRole role, const QColor& c)
 {
     QPalette p = w->palette();
@@ -44,22 +37,14 @@ void settextcolour(QWidget* w, QPalette::ColorRole role, const QColor& c)
     w->setPalette(p);
 }
 
-enum page { frontpage, backpage, statspage };
+enum page { frontpage, backpage, statisticspage };
 
 } // namespace
 
-entercard::entercard(store::tableset& s, const cardopening& o, const card::cardfacts& f, QWidget* parent)
-    : QWidget(parent), m_set(s), m_open(o), m_score(o.gross), m_useesc(f.useesc), m_tee(f.tee)
+entercard::entercard(store::tableset& s, const cardopening& o, const carddata::cardfacts& f, QWidget* parent)
+    : holecard(s, o, f, parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("entercard"));
-
-    m_courseline = new QLabel(this);
-    m_courseline->setObjectName(QStringLiteral("courseline"));
-    m_courseline->setTextFormat(Qt::PlainText);
-    QFont bold = m_courseline->font();
-    bold.setBold(true);
-    m_courseline->setFont(bold);
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
@@ -69,18 +54,16 @@ entercard::entercard(store::tableset& s, const cardopening& o, const card::cardf
     m_back->setObjectName(QStringLiteral("back"));
     m_pages->addTab(m_front, QStringLiteral("Front"));
     m_pages->addTab(m_back, QStringLiteral("Back"));
-    m_pages->addTab(makestats(), QStringLiteral("Statistics"));
-    m_pages->setTabEnabled(statspage, false);
+    m_stats = new statspage;
+    m_stats->setObjectName(QStringLiteral("statistics"));
+    m_pages->addTab(m_stats, QStringLiteral("Statistics"));
+    m_pages->setTabEnabled(statisticspage, false);
     connect(m_front, &enter9::totalschanged, this, &entercard::strokesandputts);
     connect(m_back, &enter9::totalschanged, this, &entercard::strokesandputts);
 
     auto* grosslabel = new QLabel(QStringLiteral("Gross score"), this);
     m_gross = new lines::totalbox(this);
     m_gross->setObjectName(QStringLiteral("gross"));
-    m_limit = new QLabel(this);
-    m_limit->setObjectName(QStringLiteral("limit"));
-    m_limit->setTextFormat(Qt::PlainText);
-    m_limit->hide();
     auto* totallabel = new QLabel(QStringLiteral("Total"), this);
     m_out = new lines::totalbox(this);
     m_out->setObjectName(QStringLiteral("out"));
@@ -113,19 +96,9 @@ entercard::entercard(store::tableset& s, const cardopening& o, const card::cardf
     lay->addWidget(m_pages, 1);
     lay->addLayout(bottom);
 
-    QString line = f.course + QStringLiteral(", ") + capitalised(m_open.round.tee) + QStringLiteral(" tees");
-    if (f.namedconfigs)
-        line += QStringLiteral(", ") + capitalised(m_open.round.cfigname);
-    m_courseline->setText(line);
     m_out->setvalue(0);
     m_totalputts->setvalue(0);
-
     m_gross->setvalue(m_score);
-    setWindowTitle(f.golfer + QStringLiteral(", round played on ") + datebox::mdy(m_open.date));
-    if (m_useesc) {
-        m_limit->setText(QStringLiteral("Maximum strokes per hole - ") + m_open.esc);
-        m_limit->show();
-    }
     setup();
     connect(m_pages, &QTabWidget::currentChanged, this, &entercard::pagechanged);
     if (!store::playsback(m_open.sides))
@@ -140,15 +113,8 @@ entercard::entercard(store::tableset& s, const cardopening& o, const card::cardf
 
 entercard* entercard::open(store::tableset& s, const cardopening& o)
 {
-    const auto facts = card::loadcard(s, o);
-    if (!facts) {
-        // The store has reported why; the header stays as the round's gross score.
-        messages::exclamation(QStringLiteral("The hole-by-hole card could not be opened. The round is posted with "
-                                             "its gross score only."),
-                              QStringLiteral("Post Round"));
-        return nullptr;
-    }
-    return workspace::open([&] { return new entercard(s, o, *facts); });
+    return static_cast<entercard*>(holecard::open(s, o, QStringLiteral("hole-by-hole card"),
+                                                  [&](const carddata::cardfacts& f) { return new entercard(s, o, f); }));
 }
 
 // The two nines get the tee's pars; a nine not played stays empty.
@@ -158,7 +124,7 @@ void entercard::setup()
         m_front->setup(false, m_tee.partext(false));
     if (store::playsback(m_open.sides))
         m_back->setup(true, m_tee.partext(true));
-    m_holesplayed = store::holes(m_open.sides);
+    m_stats->setbases(m_score, m_holesplayed);
 }
 
 int entercard::strokestotal() const { return m_front->tscore() + m_back->tscore(); }
@@ -203,16 +169,12 @@ void entercard::post()
     }
     int score = m_score;
     if (score != total) {
-        const QString text = QStringLiteral("Total recorded strokes, %1, does not match\r\nthe round score of %2."
-                                            "\r\n\r\nForce the round score to %1?")
-                                 .arg(total)
-                                 .arg(score);
-        if (messages::choice(text, QStringLiteral("Strokes - Score Miss Match")) != messages::answer::yes)
+        if (!postui::forcescore(total, score))
             return;
         score = total;
     }
 
-    card::cardpost p;
+    carddata::cardpost p;
     p.round = m_open.round;
     p.sides = m_open.sides;
     p.date = m_open.date;
@@ -224,7 +186,7 @@ void entercard::post()
         p.front.push_back(m_front->hole(n));
         p.back.push_back(m_back->hole(n));
     }
-    const card::postoutcome done = card::newpost(m_set, p);
+    const carddata::postoutcome done = carddata::newpost(m_set, p);
     if (!done.ok) {
         messages::exclamation(QStringLiteral("The round was not posted; nothing was stored.\r\n") + done.problem,
                               QStringLiteral("Post Round"));
@@ -234,13 +196,14 @@ void entercard::post()
     m_gross->setvalue(m_score);
     m_posted = true;
     strokesandputts();
-    fillstats(done.sums.counts);
+    m_stats->setbases(m_score, m_holesplayed);
+    m_stats->fill(done.sums.counts);
     messages::notice(QStringLiteral("Posted"), 500);
 
     m_front->setEnabled(false);
     m_back->setEnabled(false);
-    m_pages->setTabEnabled(statspage, true);
-    m_pages->setCurrentIndex(statspage);
+    m_pages->setTabEnabled(statisticspage, true);
+    m_pages->setCurrentIndex(statisticspage);
     m_post->setEnabled(false);
 }
 
@@ -270,136 +233,4 @@ void entercard::showEvent(QShowEvent* e)
         }
 }
 
-// The Statistics page.
-
-QSpinBox* entercard::statbox(const QString& name, int maximum, int step)
-{
-    auto* b = new QSpinBox;
-    b->setObjectName(name);
-    b->setRange(0, maximum);
-    b->setSingleStep(step);
-    b->setAlignment(Qt::AlignRight);
-    b->setFixedWidth(56);
-    b->setProperty("range", maximum);
-    m_counts.insert(name, b);
-    return b;
-}
-
-QLineEdit* entercard::figurebox(const char* name)
-{
-    auto* b = new QLineEdit;
-    b->setObjectName(QLatin1String(name));
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAlignment(Qt::AlignRight);
-    b->setFixedWidth(56);
-    m_figures.insert(QLatin1String(name), b);
-    return b;
-}
-
-QWidget* entercard::makestats()
-{
-    namespace st = fields::scorestat;
-    struct entry {
-        const char* label;
-        const QString* count; // the count's field, or null for a computed figure
-        const char* figure;
-        int maximum;
-        int step;
-    };
-    struct group {
-        const char* title;
-        std::vector<entry> entries;
-    };
-    const group groups[] = {
-        {" Greens in regulation ",
-         {{"Greens Available", &st::giravail, nullptr, 18, 1},
-          {"Greens Hit", &st::gir, nullptr, 18, 1},
-          {"Percentage", nullptr, "girpct", 0, 0}}},
-        {" Fairways Hit ",
-         {{"Driving Holes", &st::fwyhithole, nullptr, 18, 1},
-          {"Fairways Hit", &st::fwyhit, nullptr, 18, 1},
-          {"Percentage", nullptr, "fwypct", 0, 0}}},
-        {" Up & Downs ",
-         {{"Up & Down Chances", &st::udchances, nullptr, 18, 1},
-          {"Up & Downs Made", &st::updown, nullptr, 18, 1},
-          {"Percentage", nullptr, "udpct", 0, 0}}},
-        {" Sand Saves",
-         {{"Sand Save Chances", &st::sschances, nullptr, 18, 1},
-          {"Sand Saves Made", &st::sandsave, nullptr, 18, 1},
-          {"Percentage", nullptr, "sspct", 0, 0}}},
-        {" Average Drive Length ",
-         {{"Total Driving Holes", &st::totdrvhole, nullptr, 18, 1},
-          {"Average Drive Length", &st::avgdrvlen, nullptr, 500, 5}}},
-        {" Miss Hits ",
-         {{"Total Miss Hits", &st::misshit, nullptr, 18, 1}, {"% of Total Strokes", nullptr, "misshitpct", 0, 0}}},
-        {" Putting ",
-         {{"Putts Taken", &st::putts, nullptr, 100, 1},
-          {"Per Hole Average", nullptr, "puttsavg", 0, 0},
-          {"% of Total Strokes", nullptr, "puttspct", 0, 0}}},
-        {" Penalty Strokes",
-         {{"Total Penalty Strokes", &st::penalty, nullptr, 18, 1}, {"% of Total Strokes", nullptr, "penaltypct", 0, 0}}},
-    };
-    auto* page = new QWidget;
-    auto* g = new QGridLayout(page);
-    int i = 0;
-    for (const group& gr : groups) {
-        // "&" is a plain ampersand here, not a shortcut mark.
-        auto* box = new QGroupBox(QString::fromLatin1(gr.title).replace(QLatin1Char('&'), QStringLiteral("&&")), page);
-        auto* form = new QFormLayout(box);
-        form->setVerticalSpacing(3);
-        form->setContentsMargins(8, 4, 8, 4);
-        for (const entry& e : gr.entries) {
-            QWidget* w = e.count ? static_cast<QWidget*>(statbox(*e.count, e.maximum, e.step)) : figurebox(e.figure);
-            auto* label = new QLabel(box);
-            label->setTextFormat(Qt::PlainText);
-            label->setText(QLatin1String(e.label));
-            form->addRow(label, w);
-        }
-        g->addWidget(box, i / 3, i % 3);
-        ++i;
-    }
-    for (QSpinBox* b : std::as_const(m_counts))
-        connect(b, &QSpinBox::valueChanged, this, &entercard::calcstats);
-    // A green hit where none was available: the round's holes were available.
-    QSpinBox* avail = m_counts.value(st::giravail);
-    connect(m_counts.value(st::gir), &QSpinBox::valueChanged, this, [this, avail] {
-        if (avail->value() == 0) {
-            const QSignalBlocker quiet(avail);
-            avail->setValue(m_holesplayed);
-            calcstats();
-        }
-    });
-    return page;
-}
-
-void entercard::fillstats(const card::cardcounts& c)
-{
-    for (const card::countfield& f : card::countfields) {
-        QSpinBox* b = m_counts.value(f.name);
-        const QSignalBlocker quiet(b);
-        // The range binds what the user types, not what the round counted.
-        b->setMaximum(qMax(b->property("range").toInt(), c.*f.value));
-        b->setValue(c.*f.value);
-    }
-    calcstats();
-}
-
-card::cardcounts entercard::pagecounts() const
-{
-    card::cardcounts c;
-    for (const card::countfield& f : card::countfields)
-        c.*f.value = m_counts.value(f.name)->value();
-    return c;
-}
-
-void entercard::calcstats()
-{
-    const card::cardfigures f = card::calcfigures(pagecounts(), m_score, m_holesplayed);
-    const std::pair<const char*, double> figures[] = {
-        {"girpct", f.girpct},         {"fwypct", f.fwypct},         {"udpct", f.udpct},
-        {"sspct", f.sspct},           {"misshitpct", f.misshitpct}, {"penaltypct", f.penaltypct},
-        {"puttspct", f.puttspct},     {"puttsavg", f.puttsavg}};
-    for (const auto& [name, v] : figures)
-        m_figures.value(QLatin1String(name))->setText(QString::number(v, 'f', 1));
-}
+void entercard::calcstats() { m_stats->calcstats(); }

@@ -1,8 +1,12 @@
 #include "newpost.h"
+#include "postheader.h"
+#include "widgets/datebox.h"
+
+#include <cstdlib>
 #include "handicap/tables.h"
 #include "store/decimal.h"
 
-namespace card {
+namespace carddata {
 
 namespace {
 
@@ -88,6 +92,53 @@ std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
     return f;
 }
 
+QString capitalised(const QString& text)
+{
+    QStringList words = text.simplified().toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& w : words)
+        w[0] = w[0].toUpper();
+    return words.join(QLatin1Char(' '));
+}
+
+QString caption(const cardfacts& f, const QDate& date)
+{
+    return f.golfer + QStringLiteral(", round played on ") + datebox::mdy(date);
+}
+
+QString courseline(const cardfacts& f, const cardround& r)
+{
+    QString line = f.course + QStringLiteral(", ") + capitalised(r.tee) + QStringLiteral(" tees");
+    if (f.namedconfigs)
+        line += QStringLiteral(", ") + capitalised(r.cfigname);
+    return line;
+}
+
+scoretypes classify(const std::vector<holevalues>& holes)
+{
+    scoretypes t;
+    for (const holevalues& h : holes) {
+        const int d = h.strokes - h.par;
+        const bool ace = h.strokes == 1;
+        t.holesinone += ace;
+        t.pars += d == 0;
+        t.birdies += d == -1;
+        t.bogeys += d == 1;
+        t.doubles += d == 2;
+        t.triples += d == 3;
+        t.eagles += d == -2 && !ace;
+        t.dbleagles += d == -3 && !ace;
+        t.other += d > 3;
+    }
+    return t;
+}
+
+QString topar(int diff)
+{
+    if (diff == 0)
+        return QStringLiteral("Even");
+    return (diff < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(std::abs(diff));
+}
+
 cardsums summarise(const std::vector<holevalues>& holes, bool useesc, const QString& esc)
 {
     cardsums s;
@@ -121,6 +172,14 @@ cardsums summarise(const std::vector<holevalues>& holes, bool useesc, const QStr
     return s;
 }
 
+cardsums summarise(const std::vector<std::pair<int, holevalues>>& holes, bool useesc, const QString& esc)
+{
+    std::vector<holevalues> values;
+    for (const auto& h : holes)
+        values.push_back(h.second);
+    return summarise(values, useesc, esc);
+}
+
 cardfigures calcfigures(const cardcounts& c, int score, int holesplayed)
 {
     cardfigures f;
@@ -141,133 +200,75 @@ bool opentables(store::tableset& s)
                       fields::scorestat::table, pc::table});
 }
 
-postoutcome newpost(store::tableset& s, const cardpost& p)
+std::vector<std::pair<int, holevalues>> played(store::sides sides, const std::vector<holevalues>& front,
+                                               const std::vector<holevalues>& back)
 {
-    postoutcome out;
-    std::vector<holevalues> holes;
-    std::vector<int> numbers;
-    if (store::playsfront(p.sides))
-        for (int n = 0; n < 9 && n < int(p.front.size()); ++n) {
-            holes.push_back(p.front[n]);
-            numbers.push_back(n + 1);
-        }
-    if (store::playsback(p.sides))
-        for (int n = 0; n < 9 && n < int(p.back.size()); ++n) {
-            holes.push_back(p.back[n]);
-            numbers.push_back(n + 10);
-        }
-    out.sums = summarise(holes, p.useesc, p.esc);
-    const auto fail = [&out](const QString& why) {
-        out.ok = false;
-        out.problem = why;
-        return out;
-    };
-    // A store call that failed has reported its error to this set.
-    const auto failed = [&] {
-        const QString why = s.lastfailure().message;
-        return fail(why.isEmpty() ? QStringLiteral("The database could not be read or written.") : why);
-    };
-    if (out.sums.strokes == 0)
-        return fail(QStringLiteral("No strokes have been recorded on any hole."));
-    if (!opentables(s))
-        return fail(QStringLiteral("The round's tables could not be opened."));
+    std::vector<std::pair<int, holevalues>> out;
+    if (store::playsfront(sides))
+        for (int n = 0; n < 9 && n < int(front.size()); ++n)
+            out.emplace_back(n + 1, front[size_t(n)]);
+    if (store::playsback(sides))
+        for (int n = 0; n < 9 && n < int(back.size()); ++n)
+            out.emplace_back(n + 10, back[size_t(n)]);
+    return out;
+}
 
-    store::transaction t(s);
-    if (!t.ok())
-        return fail(QStringLiteral("The database could not be locked for the posting."));
-    const cardround& r = p.round;
-    const auto header = store::fetchas<store::scorehdrrec>(s, r.header);
-    if (header.isfailed())
-        return failed();
-    const store::scorehdrrec& h = *header;
-    if (header.isabsent() || h.player != key::player(r.player))
-        return fail(QStringLiteral("The round's header is no longer in the database."));
-    if (h.isstrokes)
-        return fail(QStringLiteral("The round's holes have already been posted."));
+store::scoredetrec holerecord(const cardround& r, int round, const QDate& date, int hole, const holevalues& v,
+                              const teeholes& tee)
+{
+    store::scoredetrec d;
+    d.round = round;
+    d.hole = hole;
+    d.player = r.player;
+    d.course = r.course;
+    d.date = date;
+    d.tee = r.tee;
+    d.par = v.par;
+    d.strokes = v.strokes;
+    d.putts = v.putts;
+    d.yards = tee.yards[size_t(hole - 1)];
+    d.handicap = tee.cap[size_t(hole - 1)];
+    d.fwy = v.fwy;
+    d.flr = v.flr;
+    d.gir = v.gir;
+    d.glr = v.glr;
+    d.gsl = v.gsl;
+    d.p1dist = v.p1dist;
+    d.drvlen = v.drvlen;
+    d.updown = v.updown;
+    d.sandsave = v.sandsave;
+    d.pen = v.pen;
+    d.mhit = v.mhit;
+    return d;
+}
+
+bool history(store::tableset& s, const cardround& r, const QDate& date, double fee, int strokes)
+{
     bool found = false;
-    const qint64 golfer = s.seek(plr::table, plr::order::player, key::player(r.player), &found);
-    if (golfer < 0)
-        return failed();
-    if (golfer == 0 || !found)
-        return fail(QStringLiteral("The golfer is no longer in the database."));
-    const auto config = s.scalar(QStringLiteral("SELECT config FROM courseinfo WHERE course = ?"), {key::course(r.course)});
-    if (!config)
-        return failed();
-    const QDate date = p.date;
+    const qint64 rec = s.seek(pc::table, pc::order::plrcourse, key::plrcourse(r.player, r.course), &found);
+    if (rec < 0)
+        return false;
+    if (!found)
+        return s.append(pc::table, {{pc::player, r.player},
+                                    {pc::course, r.course},
+                                    {pc::lastplayed, date},
+                                    {pc::rounds, 1},
+                                    {pc::tee, r.tee},
+                                    {pc::fees, fee},
+                                    {pc::totalscore, strokes},
+                                    {pc::lastscore, strokes}}) > 0;
+    const auto was = s.fetch(pc::table, rec);
+    return was && s.update(pc::table, rec,
+                           {{pc::lastplayed, date},
+                            {pc::rounds, was->value(pc::rounds).toInt() + 1},
+                            {pc::tee, r.tee},
+                            {pc::fees, decimal::round(was->value(pc::fees).toDouble() + fee, 2)},
+                            {pc::totalscore, was->value(pc::totalscore).toInt() + strokes},
+                            {pc::lastscore, strokes}});
+}
 
-    // The golfer's history at the course.
-    const qint64 history = s.seek(pc::table, pc::order::plrcourse, key::plrcourse(r.player, r.course), &found);
-    if (history < 0)
-        return failed();
-    if (found) {
-        const auto was = s.fetch(pc::table, history);
-        if (!was)
-            return failed();
-        if (!s.update(pc::table, history,
-                      {{pc::lastplayed, date},
-                       {pc::rounds, was->value(pc::rounds).toInt() + 1},
-                       {pc::tee, r.tee},
-                       {pc::fees, decimal::round(was->value(pc::fees).toDouble() + h.fee, 2)},
-                       {pc::totalscore, was->value(pc::totalscore).toInt() + out.sums.strokes},
-                       {pc::lastscore, out.sums.strokes}}))
-            return failed();
-    } else if (!s.append(pc::table, {{pc::player, r.player},
-                                      {pc::course, r.course},
-                                      {pc::lastplayed, date},
-                                      {pc::rounds, 1},
-                                      {pc::tee, r.tee},
-                                      {pc::fees, h.fee},
-                                      {pc::totalscore, out.sums.strokes},
-                                      {pc::lastscore, out.sums.strokes}})) {
-        return failed();
-    }
-
-    // One hole record per hole played, in hole order.
-    const QString holecfig = store::namedconfigs(*config) ? r.cfigname : QString();
-    for (size_t i = 0; i < holes.size(); ++i) {
-        const holevalues& v = holes[i];
-        store::scoredetrec d;
-        d.round = h.round;
-        d.hole = numbers[i];
-        d.player = r.player;
-        d.course = r.course;
-        d.date = date;
-        d.tee = r.tee;
-        d.par = v.par;
-        d.strokes = v.strokes;
-        d.putts = v.putts;
-        d.coursename = h.coursename;
-        d.cfigname = holecfig;
-        d.yards = p.tee.yards[d.hole - 1];
-        d.handicap = p.tee.cap[d.hole - 1];
-        d.fwy = v.fwy;
-        d.flr = v.flr;
-        d.gir = v.gir;
-        d.glr = v.glr;
-        d.gsl = v.gsl;
-        d.p1dist = v.p1dist;
-        d.drvlen = v.drvlen;
-        d.updown = v.updown;
-        d.sandsave = v.sandsave;
-        d.pen = v.pen;
-        d.mhit = v.mhit;
-        if (store::append(s, d) <= 0)
-            return failed();
-    }
-
-    // The adjusted score first: the index reads it.
-    if (!s.update(hdr::table, r.header,
-                  {{hdr::isstrokes, true}, {hdr::isstats, true}, {hdr::score, p.score}, {hdr::ags, out.sums.ags}}))
-        return failed();
-    const auto index = handicap::calcphi(s, r.player, handicap::variant::A);
-    if (!index)
-        return failed();
-    out.index = *index;
-    if (!s.update(hdr::table, r.header, {{hdr::hiafter, out.index}}) ||
-        !s.update(plr::table, golfer, {{plr::handicap, out.index}}))
-        return failed();
-
-    // The statistics record holds what was counted.
+store::scorestatrec statrecord(const store::scorehdrrec& h, int holesplayed, int score, const cardcounts& c)
+{
     store::scorestatrec stat;
     stat.round = h.round;
     stat.course = h.course;
@@ -276,16 +277,175 @@ postoutcome newpost(store::tableset& s, const cardpost& p)
     stat.date = h.date;
     stat.tee = h.tee;
     stat.cfigname = h.cfigname;
-    stat.hlsplayed = store::holes(p.sides);
-    stat.score = p.score;
+    stat.hlsplayed = holesplayed;
+    stat.score = score;
     for (const countfield& f : countfields)
-        stat.*f.stored = out.sums.counts.*f.value;
-    if (store::append(s, stat) <= 0)
-        return failed();
-    if (!t.commit())
-        return fail(QStringLiteral("The posting could not be written to the database."));
-    out.ok = true;
-    return out;
+        stat.*f.stored = c.*f.value;
+    return stat;
 }
 
-} // namespace card
+namespace {
+
+// One posting of a card: its outcome, and the header it posts to, read again by record number
+// inside the posting's transaction.
+struct poster {
+    store::tableset& s;
+    postoutcome out = {};
+    store::scorehdrrec header = {};
+    bool named = false; // the course has named configurations
+    std::optional<store::transaction> t = {};
+
+    postoutcome fail(const QString& why)
+    {
+        out.ok = false;
+        out.problem = why;
+        return out;
+    }
+    // A store call that failed has reported its error to this set.
+    postoutcome failed()
+    {
+        const QString why = s.lastfailure().message;
+        return fail(why.isEmpty() ? QStringLiteral("The database could not be read or written.") : why);
+    }
+    // The round's header, which must still be the golfer's, and the golfer; empty when both are.
+    std::optional<postoutcome> read(const cardround& r)
+    {
+        const auto h = store::fetchas<store::scorehdrrec>(s, r.header);
+        if (h.isfailed())
+            return failed();
+        if (h.isabsent() || h->player != key::player(r.player))
+            return fail(QStringLiteral("The round's header is no longer in the database."));
+        header = *h;
+        bool found = false;
+        const qint64 golfer = s.seek(plr::table, plr::order::player, key::player(r.player), &found);
+        if (golfer < 0)
+            return failed();
+        if (golfer == 0 || !found)
+            return fail(QStringLiteral("The golfer is no longer in the database."));
+        const auto config = s.scalar(QStringLiteral("SELECT config FROM courseinfo WHERE course = ?"), {key::course(r.course)});
+        if (!config)
+            return failed();
+        named = store::namedconfigs(*config);
+        return std::nullopt;
+    }
+    // The tables opened, the transaction begun and the header read; empty when all went well.
+    std::optional<postoutcome> begin(const cardround& r)
+    {
+        if (!opentables(s))
+            return fail(QStringLiteral("The round's tables could not be opened."));
+        t.emplace(s);
+        if (!t->ok())
+            return fail(QStringLiteral("The database could not be locked for the posting."));
+        return read(r);
+    }
+    // The same for posting a round's holes, which must not be posted yet.
+    std::optional<postoutcome> beginholes(const cardround& r)
+    {
+        if (auto problem = begin(r))
+            return problem;
+        if (header.isstrokes)
+            return fail(QStringLiteral("The round's holes have already been posted."));
+        return std::nullopt;
+    }
+    postoutcome commit()
+    {
+        if (!t->commit())
+            return fail(QStringLiteral("The posting could not be written to the database."));
+        out.ok = true;
+        return out;
+    }
+};
+
+} // namespace
+
+postoutcome newpost(store::tableset& s, const cardpost& p)
+{
+    poster post{s};
+    const auto holes = played(p.sides, p.front, p.back);
+    post.out.sums = summarise(holes, p.useesc, p.esc);
+    if (post.out.sums.strokes == 0)
+        return post.fail(QStringLiteral("No strokes have been recorded on any hole."));
+    const cardround& r = p.round;
+    if (auto problem = post.beginholes(r))
+        return *problem;
+    const store::scorehdrrec& h = post.header;
+    if (!history(s, r, p.date, h.fee, post.out.sums.strokes))
+        return post.failed();
+
+    // One hole record per hole played, in hole order.
+    for (const auto& [hole, v] : holes) {
+        store::scoredetrec d = holerecord(r, h.round, p.date, hole, v, p.tee);
+        d.coursename = h.coursename;
+        d.cfigname = post.named ? r.cfigname : QString();
+        if (store::append(s, d) <= 0)
+            return post.failed();
+    }
+
+    // The adjusted score first: the index reads it.
+    if (!s.update(hdr::table, r.header,
+                  {{hdr::isstrokes, true}, {hdr::isstats, true}, {hdr::score, p.score}, {hdr::ags, post.out.sums.ags}}))
+        return post.failed();
+    const auto index = ::posting::storeindex(s, r.player, r.header, {handicap::variant::A, true});
+    if (!index)
+        return post.failed();
+    post.out.index = *index;
+
+    // The statistics record holds what was counted.
+    if (store::append(s, statrecord(h, store::holes(p.sides), p.score, post.out.sums.counts)) <= 0)
+        return post.failed();
+    return post.commit();
+}
+
+postoutcome poststrokes(store::tableset& s, const strokespost& p)
+{
+    poster post{s};
+    post.out.sums = summarise(p.holes, p.useesc, p.esc);
+    const cardround& r = p.round;
+    if (auto problem = post.beginholes(r))
+        return *problem;
+    const store::scorehdrrec& h = post.header;
+    if (!s.update(hdr::table, r.header, {{hdr::score, p.score}, {hdr::ags, post.out.sums.ags}, {hdr::isstrokes, true}}))
+        return post.failed();
+    const auto index = ::posting::storeindex(s, r.player, r.header, {handicap::variant::A, false});
+    if (!index)
+        return post.failed();
+    post.out.index = *index;
+    if (!history(s, r, p.date, h.fee, post.out.sums.strokes))
+        return post.failed();
+    for (const auto& [hole, v] : p.holes) {
+        store::scoredetrec d = holerecord(r, h.round, p.date, hole, v, p.tee);
+        d.cfigname = post.named ? r.cfigname : QString();
+        if (store::append(s, d) <= 0)
+            return post.failed();
+    }
+    return post.commit();
+}
+
+std::optional<QString> checkcounts(const cardcounts& c)
+{
+    if (c.updown > c.udchances)
+        return QStringLiteral("Up & Downs Made (%1) cannot be more than Up & Down Chances (%2).").arg(c.updown).arg(c.udchances);
+    if (c.sandsave > c.sschances)
+        return QStringLiteral("Sand Saves Made (%1) cannot be more than Sand Save Chances (%2).").arg(c.sandsave).arg(c.sschances);
+    return std::nullopt;
+}
+
+postoutcome poststatistics(store::tableset& s, const cardround& r, int holesplayed, int score, const cardcounts& c)
+{
+    poster post{s};
+    if (const auto problem = checkcounts(c))
+        return post.fail(*problem);
+    if (auto problem = post.begin(r))
+        return *problem;
+    if (!post.header.isstrokes)
+        return post.fail(QStringLiteral("The round's strokes have not been posted yet."));
+    if (post.header.isstats)
+        return post.fail(QStringLiteral("The round's statistics have already been posted."));
+    if (!s.update(hdr::table, r.header, {{hdr::isstats, true}}) ||
+        store::append(s, statrecord(post.header, holesplayed, score, c)) <= 0)
+        return post.failed();
+    post.out.sums.counts = c;
+    return post.commit();
+}
+
+} // namespace carddata

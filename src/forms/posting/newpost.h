@@ -31,7 +31,7 @@ struct cardopening {
     double hibefore = 0; // the index before the round
 };
 
-namespace card {
+namespace carddata {
 
 // The hole data of a tee: par, yards and stroke index of holes 1 to 18 (index 0 is hole 1); 0 for
 // holes whose row is missing or was never entered.
@@ -55,6 +55,23 @@ struct cardfacts {
     teeholes tee;   // only the nines played
 };
 std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o);
+
+// What a card window shows of its round: its caption, "First Last, round played on " and the
+// date, and its course line, the course, the tee colour with each word capitalised and " tees",
+// and for a course with named configurations the configuration alike.
+QString caption(const cardfacts& f, const QDate& date);
+QString courseline(const cardfacts& f, const cardround& r);
+QString capitalised(const QString& text); // "NORTH WOODS" -> "North Woods"
+
+// The holes played by their strokes against par. A hole in one is never an eagle or a double
+// eagle as well; anything above a triple bogey is other.
+struct scoretypes {
+    int pars = 0, birdies = 0, bogeys = 0, doubles = 0, triples = 0;
+    int eagles = 0, dbleagles = 0, holesinone = 0, other = 0;
+};
+scoretypes classify(const std::vector<holevalues>& holes);
+// Strokes against par as the cards write it: "-2", "+1", "Even".
+QString topar(int diff);
 
 // The values of the Statistics page: exactly what a scorestat record holds besides its ids.
 struct cardcounts {
@@ -103,6 +120,7 @@ struct cardsums {
 };
 // Sums over the holes written.
 cardsums summarise(const std::vector<holevalues>& holes, bool useesc, const QString& esc);
+cardsums summarise(const std::vector<std::pair<int, holevalues>>& holes, bool useesc, const QString& esc);
 
 // The computed boxes of the Statistics page, each to one decimal (halves away from zero); a base
 // of 0 gives 0. score is the base of the shares of the strokes.
@@ -138,13 +156,45 @@ struct postoutcome {
     double index = 0;
 };
 
+// The holes played, by number (1 to 18), from the nines' entries (nine each).
+std::vector<std::pair<int, holevalues>> played(store::sides sides, const std::vector<holevalues>& front,
+                                               const std::vector<holevalues>& back);
+// A hole record of a round: its ids, the hole's values, and the tee's yards and stroke index.
+// The course name and configuration are the caller's to set.
+store::scoredetrec holerecord(const cardround& r, int round, const QDate& date, int hole, const holevalues& v,
+                              const teeholes& tee);
+// The golfer's history at the course after a round: appended for the first round there.
+bool history(store::tableset& s, const cardround& r, const QDate& date, double fee, int strokes);
+// The statistics record of a round with its header's ids.
+store::scorestatrec statrecord(const store::scorehdrrec& h, int holesplayed, int score, const cardcounts& c);
+
 // Posts the round as one transaction: the header's flags, score and adjusted score, the golfer's
 // history at the course (plrcourse), one scoredet record per hole played, the index into the
 // header's hiafter and the golfer's handicap, and the scorestat record. All of it is stored, or
 // none of it. A round without strokes is refused.
 postoutcome newpost(store::tableset& s, const cardpost& p);
 
+// The strokes and putts card posts in two steps, each one transaction on the header it reads
+// again by its record number. First the strokes: the header's score, adjusted score, index
+// after (the golfer's handicap stays) and isstrokes, the golfer's history at the course and the
+// hole records (strokes and putts, no course name, no shot details).
+struct strokespost {
+    cardround round;
+    QDate date;
+    int score = 0; // the strokes total
+    bool useesc = false;
+    QString esc;
+    teeholes tee;
+    std::vector<std::pair<int, holevalues>> holes; // by hole number
+};
+postoutcome poststrokes(store::tableset& s, const strokespost& p);
+// Then the statistics as typed: the scorestat record and isstats, once, after the strokes. A made
+// count above its chances is refused.
+postoutcome poststatistics(store::tableset& s, const cardround& r, int holesplayed, int score, const cardcounts& c);
+// Why typed counts cannot be stored; empty when they can.
+std::optional<QString> checkcounts(const cardcounts& c);
+
 // The tables the posting works on, opened shared where not open yet.
 bool opentables(store::tableset& s);
 
-} // namespace card
+} // namespace carddata

@@ -84,17 +84,25 @@ posted postheader(store::tableset& s, const roundpost& r, const headerway& way)
     if (out.header <= 0)
         return fail();
 
-    const auto index = handicap::calcphi(s, r.player, way.variant);
+    const auto index = storeindex(s, r.player, out.header, way);
     if (!index)
         return fail();
     out.hiafter = *index;
-    if (!s.update(hdr::table, out.header, {{hdr::hiafter, out.hiafter}}) ||
-        (way.sethandicap && !s.update(plr::table, prec, {{plr::handicap, out.hiafter}})))
-        return fail();
     if (!t.commit())
         return fail();
     out.ok = true;
     return out;
+}
+
+std::optional<double> storeindex(store::tableset& s, const QString& player, qint64 header, const headerway& way)
+{
+    const auto index = handicap::calcphi(s, player, way.variant);
+    if (!index || !s.update(hdr::table, header, {{hdr::hiafter, *index}}))
+        return std::nullopt;
+    if (way.sethandicap &&
+        !s.exec(QStringLiteral("UPDATE main.player SET handicap = ? WHERE player = ? AND deleted = 0"), {*index, key::player(player)}))
+        return std::nullopt;
+    return index;
 }
 
 std::optional<problem> checkonetime(const roundpost& r, bool atnext)

@@ -56,6 +56,10 @@ struct headerway {
 // The set needs player and scorehdr open.
 posted postheader(store::tableset& s, const roundpost& r, const headerway& way = {});
 
+// The golfer's index after a round, by way's variant, stored as the round's hiafter (header, a
+// record number) and, as way says, the golfer's handicap. Empty when the store failed.
+std::optional<double> storeindex(store::tableset& s, const QString& player, qint64 header, const headerway& way);
+
 // A check that failed: the box to show.
 struct problem {
     QString text;

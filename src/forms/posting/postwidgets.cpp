@@ -1,5 +1,6 @@
 #include "postwidgets.h"
 
+#include "errors/messages.h"
 #include "forms/shell/dateselector.h"
 #include "store/fields.h"
 #include "widgets/datebox.h"
@@ -98,6 +99,20 @@ QHBoxLayout* daterow(datebox*& box, const char* name, QWidget* parent)
     row->addWidget(calendar);
     row->addStretch(1);
     return row;
+}
+
+bool forcescore(int total, int score)
+{
+    const QString text = QStringLiteral("Total recorded strokes, %1, does not match\r\nthe round score of %2."
+                                        "\r\n\r\nForce the round score to %1?")
+                             .arg(total)
+                             .arg(score);
+    return messages::choice(text, QStringLiteral("Strokes - Score Miss Match")) == messages::answer::yes;
+}
+
+QColor toparcolour(int diff)
+{
+    return diff < 0 ? QColor(255, 0, 0) : diff > 0 ? QColor(0, 255, 0) : QColor(255, 255, 255);
 }
 
 void followgross(QSpinBox* adjusted, int gross)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSignalBlocker>
+#include <QColor>
 #include <QComboBox>
 
 class datebox;
@@ -35,6 +36,13 @@ QDoubleSpinBox* moneybox(const char* name, double value, QWidget* parent);
 
 // The date box (today's date) and beside it the calendar button that opens the date selector.
 QHBoxLayout* daterow(datebox*& box, const char* name, QWidget* parent);
+
+// The strokes entered differ from the round's score: asks whether the score is to be forced to
+// the strokes total. True only on Yes.
+bool forcescore(int total, int score);
+
+// The strokes against par on the cards: red below, green above, white at par.
+QColor toparcolour(int diff);
 
 // A changed gross score: the adjusted score becomes it, and may not go above it.
 void followgross(QSpinBox* adjusted, int gross);

@@ -40,7 +40,7 @@ std::vector<clip> list(const QString& folder)
 {
     std::vector<clip> out;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.avi")}, QDir::Files | QDir::Readable, QDir::Name);
+    const QStringList names = dir.entryList({QStringLiteral("*.avi")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names)
         out.push_back({title(name), dir.absoluteFilePath(name)});
     return out;
@@ -208,8 +208,12 @@ void myplayer::disable(bool off)
 void myplayer::loadvideo()
 {
     const int i = m_list->currentIndex();
-    if (!m_device || i < 0 || m_loading)
+    if (!m_device || i < 0)
         return;
+    if (m_loading) {
+        m_reload = true; // the clip chosen now loads once the one under way has
+        return;
+    }
     // The path kept behind the entry: file names keep their case and blanks here.
     filename = m_list->itemData(i).toString();
     m_timer->stop();
@@ -225,6 +229,10 @@ void myplayer::loaded(bool ok)
 {
     m_loading = false;
     QApplication::restoreOverrideCursor();
+    if (std::exchange(m_reload, false) && m_list->currentData().toString() != filename) {
+        loadvideo();
+        return;
+    }
     const bool playnow = std::exchange(m_playwhenloaded, false);
     if (!check(ok)) {
         messages::information(mcierrorstring, caption);

@@ -26,7 +26,7 @@ struct clip {
 // "RULE_14_BUNKER.AVI" -> "Rule 14 Bunker": the extension dropped, "_" as a blank, each word
 // capitalised.
 QString title(const QString& filename);
-// The "*.avi" files of a folder (any case), by name.
+// The "*.avi" files of a folder (any case), by name without regard to case.
 std::vector<clip> list(const QString& folder);
 
 } // namespace clips
@@ -83,6 +83,7 @@ private:
     int m_savedinterval = 0;
     bool m_firstloaded = false; // the first clip was loaded on the first activation
     bool m_loading = false;
+    bool m_reload = false; // another clip was chosen while one was loading
     bool m_playwhenloaded = false;
     bool m_ticking = false; // the slider is being set by the timer, not by the user
 };

@@ -45,7 +45,7 @@ std::optional<reports::spreadinfo> prepare(store::tableset& s, const golferrow& 
     const store::tabledef* t = store::table(hdr::table);
     if (!s.queryto(spreadpath,
                    QStringLiteral("SELECT %1 FROM scorehdr WHERE player = ? %2 LIMIT 20")
-                       .arg(t->selectlist(), store::tableset::orderby(hdr::table, QStringLiteral("datedown"))),
+                       .arg(t->selectlist(), store::tableset::orderby(hdr::table, hdr::order::datedown)),
                    {key::player(g.player)}))
         return std::nullopt;
     // The printout is read from the work table itself, so that it shows what the file holds.

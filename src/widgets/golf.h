@@ -1,0 +1,22 @@
+#pragma once
+// What the older hole panels of the golf group share (holestat, phole, puttsgirfwy, holepost):
+// a count that may not pass the hole's strokes, and the colours their figures take.
+#include <QColor>
+
+class QSpinBox;
+class QWidget;
+
+namespace golf {
+
+// box (putts, miss hits) follows strokes: each time it takes the focus its upper limit becomes
+// the strokes; with lower, a change of strokes that leaves it at or above them lowers it by one,
+// not below 0.
+void followstrokes(QSpinBox* strokes, QSpinBox* box, bool lower);
+
+// The figures' colour of a value against its mark (strokes against par, putts against 2): red
+// below, teal above, black at it.
+QColor bymark(int diff);
+void settext(QWidget* w, const QColor& c);
+void setbase(QWidget* w, const QColor& c);
+
+} // namespace golf
