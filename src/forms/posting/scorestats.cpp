@@ -160,8 +160,9 @@ QWidget* scorestats::makestrokes()
         QLabel* caption = text(row ? QStringLiteral("In") : QStringLiteral("Out"), page);
         caption->setAlignment(Qt::AlignCenter);
         caption->setGeometry(totalsleft, top, holestat::width, holestat::rowheight);
-        m_rowparts[row] << caption << totalbox(side + QStringLiteral("yards"), page, totalsleft, top + holestat::rowtop(1))
-                        << totalbox(side + QStringLiteral("par"), page, totalsleft, top + holestat::rowtop(2));
+        m_sideyards[size_t(row)] = totalbox(side + QStringLiteral("yards"), page, totalsleft, top + holestat::rowtop(1));
+        m_sidepar[size_t(row)] = totalbox(side + QStringLiteral("par"), page, totalsleft, top + holestat::rowtop(2));
+        m_rowparts[row] << caption << m_sideyards[size_t(row)] << m_sidepar[size_t(row)];
         QLineEdit* strokes = totalbox(side, page, totalsleft, top + holestat::rowtop(3));
         m_rowparts[row] << strokes;
         (row ? m_in : m_out) = strokes;
@@ -179,6 +180,8 @@ QWidget* scorestats::makestrokes()
         if (QLatin1String(name) == QLatin1String("total")) {
             m_total = b;
             m_total->setAutoFillBackground(true);
+        } else {
+            (QLatin1String(name) == QLatin1String("totalyards") ? m_totalyards : m_totalparbox) = b;
         }
         line->addWidget(b);
         line->addSpacing(10);
@@ -240,9 +243,8 @@ void scorestats::setup()
             yards[row] += m_tee.yards[h];
             par[row] += m_tee.par[h];
         }
-        const QString side = row ? QStringLiteral("in") : QStringLiteral("out");
-        m_strokespage->findChild<QLineEdit*>(side + QStringLiteral("yards"))->setText(QString::number(yards[row]));
-        m_strokespage->findChild<QLineEdit*>(side + QStringLiteral("par"))->setText(QString::number(par[row]));
+        m_sideyards[size_t(row)]->setText(QString::number(yards[row]));
+        m_sidepar[size_t(row)]->setText(QString::number(par[row]));
     }
     if (!store::playsback(m_open.sides)) {
         for (QWidget* w : std::as_const(m_rowparts[1]))
@@ -253,8 +255,8 @@ void scorestats::setup()
         for (QWidget* w : std::as_const(m_rowparts[0]))
             w->hide();
     m_totalpar = par[0] + par[1];
-    m_totalline->findChild<QLineEdit*>(QStringLiteral("totalyards"))->setText(QString::number(yards[0] + yards[1]));
-    m_totalline->findChild<QLineEdit*>(QStringLiteral("totalpar"))->setText(QString::number(m_totalpar));
+    m_totalyards->setText(QString::number(yards[0] + yards[1]));
+    m_totalparbox->setText(QString::number(m_totalpar));
     calcout();
 }
 
