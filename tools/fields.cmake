@@ -1,5 +1,5 @@
-# Writes store/fields.h from data/schema.txt: the name of every table and field, the width of every
-# field that has one, and key helpers that pad ids and keys to those widths.
+# Writes store/fields.h from data/schema.txt: the name of every table, field and index order, the
+# width of every field that has one, and key helpers that pad ids and keys to those widths.
 #   cmake -DSCHEMA=data/schema.txt -DOUT=build/src/store/fields.h -P tools/fields.cmake
 #
 cmake_minimum_required(VERSION 3.25)

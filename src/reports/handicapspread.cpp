@@ -49,7 +49,7 @@ void handicapspread::draw(sheet& s) const
         rows.push_back({{r.date, r.coursename.trimmed(), QString::number(r.holes),
                          r.counts ? QStringLiteral("yes") : QStringLiteral("no"), QString::number(r.score),
                          QString::number(r.ags), decimal(r.rating), QString::number(r.slope),
-                         r.holes == 18 ? decimal(r.diff) : QString(), used ? r.pick.trimmed() : QString(),
+                         r.differential() ? decimal(r.diff) : QString(), used ? r.pick.trimmed() : QString(),
                          r.reckoned ? QString::number(r.chcap) : QString(),
                          r.reckoned ? QString::number(r.net) : QString()},
                         false, used});

@@ -18,6 +18,9 @@ struct spreadround {
     double rating = 0;
     int slope = 0;
     double diff = 0;
+    // Only a counting 18-hole round with a slope is given a differential; any other prints none
+    // rather than the 0.0 it stores.
+    bool differential() const { return holes == 18 && counts && slope > 0; }
     QString pick;              // "1" (the lowest) to "10" for a differential the index used; "" otherwise
     // Course handicap and net score as the golfer form last reckoned them; not yet for a round
     // posted since, which prints neither.

@@ -1,6 +1,6 @@
 #pragma once
-// Typed records of the tables read and written most (player, scorehdr, scoredet, scorestat) and
-// the codes stored in them. Codes are named here and turned into their stored values only when a
+// Typed records of the tables read and written most (player, scorehdr, scoredet, scorestat, and a
+// tee's hole rows in course) and the codes stored in them. Codes are named here and turned into their stored values only when a
 // record becomes a row (rows.cpp), so the forms never compare a "2" or a "1".
 #include "store/fields.h"
 #include "result.h"

@@ -206,7 +206,8 @@ void tst_spread::roundnotreckoned()
     QTRY_VERIFY(!m_form);
     const QString t = m_w->print.pages.join('\n');
     QVERIFY2(t.contains("04/26/2024 Oak Creek 18 yes 97 97 72.0 113 25.0\n04/25/2024"), qPrintable(t));
-    QVERIFY2(t.contains("04/25/2024 Oak Creek 18 no 96 96 72.0 113 0.0 9 87"), qPrintable(t));
+    // A round that does not count has no differential to print.
+    QVERIFY2(t.contains("04/25/2024 Oak Creek 18 no 96 96 72.0 113 9 87"), qPrintable(t));
 }
 
 // A course name as long as the field prints whole.

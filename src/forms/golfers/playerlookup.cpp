@@ -81,7 +81,7 @@ playerlookup::playerlookup(std::unique_ptr<store::tableset> set, QWidget* parent
                  }), 1, 0);
     g->addWidget(button(QStringLiteral("View Trend Analysis"), QStringLiteral("trends"), [this] {
                      if (current() > 0)
-                         openlinearset(current(), QStringLiteral("N"));
+                         openlinearset(current(), linearset::mode::window);
                  }), 1, 1);
     g->addWidget(button(QStringLiteral("View Statistics"), QStringLiteral("stats"), [this] {
                      if (current() > 0)
@@ -162,7 +162,7 @@ void playerlookup::deletegolfer()
 void playerlookup::openpmaintenance(qint64 recno, pmaintenance::mode m) { pmaintenance::open(recno, m, this); }
 void playerlookup::openpostscore(const QString& player) { postscore::open(player, this); }
 void playerlookup::openstatistics(const QString& player) { statistics::open(player, this); }
-void playerlookup::openlinearset(qint64 recno, const QString& mode) { linearset::open(recno, mode); }
+void playerlookup::openlinearset(qint64 recno, linearset::mode m) { linearset::open(recno, m); }
 void playerlookup::openscorecard(const QString& player) { scorecard::open(player, this); }
 
 void playerlookup::opengraphmisc(const QString& player, const QString& name) { graphmisc::open(player, name, this); }

@@ -2,6 +2,7 @@
 // playerlookup, "Golfer Lookup": the list of golfers and the hub of the per-golfer forms.
 #include "forms/golfers/pmaintenance.h"
 #include "forms/lookup/lookupform.h"
+#include "forms/stats/linearset.h"
 
 class playerlookup : public lookupform {
     Q_OBJECT
@@ -24,7 +25,7 @@ public slots:
 
     // The forms this lookup opens; each is wired here when its form lands.
     void openpmaintenance(qint64 recno, pmaintenance::mode m);
-    void openlinearset(qint64 recno, const QString& mode);
+    void openlinearset(qint64 recno, linearset::mode m);
     void openstatistics(const QString& player);
     void openpostscore(const QString& player);
     void opengraphmisc(const QString& player, const QString& name);

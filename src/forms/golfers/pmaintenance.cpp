@@ -746,7 +746,7 @@ void pmaintenance::cancel()
 
 void pmaintenance::print() { m_print->screencapture(); }
 
-void pmaintenance::opentrends() { linearset::open(m_data->recno(), QStringLiteral("N")); }
+void pmaintenance::opentrends() { linearset::open(m_data->recno(), linearset::mode::window); }
 void pmaintenance::openstatistics() { statistics::open(m_data->id(), this); }
 void pmaintenance::opengraphmisc() { graphmisc::open(m_data->id(), golfername(), this); }
 void pmaintenance::openapproach() { approach::open(m_data->id(), golfername(), this); }

@@ -47,7 +47,6 @@ QLineEdit* number(const QString& name, QWidget* parent, int width = 44)
     return b;
 }
 
-
 } // namespace
 
 scorestats::scorestats(store::tableset& s, const cardopening& o, const carddata::cardfacts& f, QWidget* parent)
@@ -123,7 +122,6 @@ QLineEdit* scorestats::totalbox(const QString& name, QWidget* parent, int left, 
 {
     QLineEdit* b = number(name, parent);
     b->move(left, top);
-    m_boxes.insert(name, b);
     return b;
 }
 
@@ -144,8 +142,9 @@ QWidget* scorestats::makestrokes()
         QLabel* caption = text(row ? QStringLiteral("In") : QStringLiteral("Out"), page);
         caption->setAlignment(Qt::AlignCenter);
         caption->setGeometry(totalsleft, top, holestat::width, holestat::rowheight);
-        m_rowparts[row] << caption << totalbox(side + QStringLiteral("yards"), page, totalsleft, top + holestat::rowtop(1))
-                        << totalbox(side + QStringLiteral("par"), page, totalsleft, top + holestat::rowtop(2));
+        m_sideyards[size_t(row)] = totalbox(side + QStringLiteral("yards"), page, totalsleft, top + holestat::rowtop(1));
+        m_sidepar[size_t(row)] = totalbox(side + QStringLiteral("par"), page, totalsleft, top + holestat::rowtop(2));
+        m_rowparts[row] << caption << m_sideyards[size_t(row)] << m_sidepar[size_t(row)];
         QLineEdit* strokes = totalbox(side, page, totalsleft, top + holestat::rowtop(3));
         m_rowparts[row] << strokes;
         (row ? m_in : m_out) = strokes;
@@ -160,10 +159,11 @@ QWidget* scorestats::makestrokes()
     for (auto [caption, name] : {std::pair{"Yardage", "totalyards"}, {"Par", "totalpar"}, {"Strokes", "total"}}) {
         line->addWidget(text(QString::fromLatin1(caption), m_totalline));
         QLineEdit* b = number(QString::fromLatin1(name), m_totalline);
-        m_boxes.insert(QString::fromLatin1(name), b);
         if (QLatin1String(name) == QLatin1String("total")) {
             m_total = b;
             m_total->setAutoFillBackground(true);
+        } else {
+            (QLatin1String(name) == QLatin1String("totalyards") ? m_totalyards : m_totalparbox) = b;
         }
         line->addWidget(b);
         line->addSpacing(10);
@@ -225,9 +225,8 @@ void scorestats::setup()
             yards[row] += m_tee.yards[h];
             par[row] += m_tee.par[h];
         }
-        const QString side = row ? QStringLiteral("in") : QStringLiteral("out");
-        m_boxes.value(side + QStringLiteral("yards"))->setText(QString::number(yards[row]));
-        m_boxes.value(side + QStringLiteral("par"))->setText(QString::number(par[row]));
+        m_sideyards[size_t(row)]->setText(QString::number(yards[row]));
+        m_sidepar[size_t(row)]->setText(QString::number(par[row]));
     }
     if (!store::playsback(m_open.sides)) {
         for (QWidget* w : std::as_const(m_rowparts[1]))
@@ -238,8 +237,8 @@ void scorestats::setup()
         for (QWidget* w : std::as_const(m_rowparts[0]))
             w->hide();
     m_totalpar = par[0] + par[1];
-    m_boxes.value(QStringLiteral("totalyards"))->setText(QString::number(yards[0] + yards[1]));
-    m_boxes.value(QStringLiteral("totalpar"))->setText(QString::number(m_totalpar));
+    m_totalyards->setText(QString::number(yards[0] + yards[1]));
+    m_totalparbox->setText(QString::number(m_totalpar));
     calcout();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 class QLabel;
@@ -58,9 +59,12 @@ private:
     QLineEdit* m_posted;
     QLabel* m_putts;
     QHash<QString, QLabel*> m_counts;
-    QHash<QString, QLineEdit*> m_boxes; // the totals, by name
     QList<QWidget*> m_rowparts[2]; // the headings and totals of the front and the back row
     QWidget* m_totalline;
+    std::array<QLineEdit*, 2> m_sideyards{}; // "Out" and "In"
+    std::array<QLineEdit*, 2> m_sidepar{};
+    QLineEdit* m_totalyards = nullptr;
+    QLineEdit* m_totalparbox = nullptr;
     QLineEdit* m_out;
     QLineEdit* m_in;
     QLineEdit* m_total;

@@ -179,12 +179,12 @@ void linearset::done(int r)
     QDialog::done(r);
 }
 
-void linearset::open(qint64 recno, const QString& mode)
+void linearset::open(qint64 recno, mode m)
 {
     store::tableset s(globals::get().z_data);
     if (!s.valid() || !opentables(s))
         return;
-    if (mode == QLatin1String("R")) {
+    if (m == mode::report) {
         const auto who = s.fetch(plr::table, recno);
         if (who)
             report(who->value(plr::player).toString());

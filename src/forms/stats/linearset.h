@@ -35,9 +35,11 @@ public:
     linearset(store::tableset& s, data d, QWidget* parent = nullptr);
     ~linearset() override;
 
-    // Opens the window for the golfer at recno in its own set of open tables: mode "N" (or none)
-    // runs it modally and returns when it closed; mode "R" runs report().
-    static void open(qint64 recno, const QString& mode = QStringLiteral("N"));
+    // How the trends are asked for: the window, or the report mode ("N" and "R").
+    enum class mode { window, report };
+    // Opens the window for the golfer at recno in its own set of open tables: the window runs
+    // modally and returns when it closed; the report mode runs report().
+    static void open(qint64 recno, mode m = mode::window);
 
     // Report mode: the 26 kinds of the golfer in list order, computed unseen in a set of its own,
     // with the menu locked meanwhile; pub_work reads "Y" once it returns, as after any trends
