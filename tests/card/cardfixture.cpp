@@ -1,5 +1,10 @@
 #include "cardfixture.h"
 
+#include "core/globals.h"
+
+#include <QApplication>
+#include <QtTest>
+
 namespace cardfixture {
 
 golf::golf(int useesc, int config)
@@ -13,6 +18,24 @@ golf::golf(int useesc, int config)
     addcourse(s, round, config);
     for (const char* t : {"scorehdr", "scoredet", "scorestat", "plrcourse"})
         s.open(QLatin1String(t));
+}
+
+void session::start()
+{
+    g = std::make_unique<golf>();
+    globals::get().reset();
+    globals::get().z_data = g->db.folder();
+    boxes = std::make_unique<fixture::scripted>();
+}
+
+void session::finish()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        delete w;
+    const int left = boxes->left();
+    boxes.reset();
+    g.reset();
+    QCOMPARE(left, 0);
 }
 
 void addcourse(store::tableset& s, const cardround& round, int config)

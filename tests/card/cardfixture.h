@@ -2,6 +2,7 @@
 // A golfer, a course with one tee of known holes, and the round header the wizard writes before it
 // opens the card: what every card test starts from.
 #include "fixture.h"
+#include "scripted.h"
 #include "forms/posting/newpost.h"
 
 #include <QDate>
@@ -26,6 +27,16 @@ struct golf {
     qint64 header(int gross, const QDate& date, int sides = 0);
     // Earlier 18-hole rounds already posted, with these adjusted scores, dated before date.
     void earlier(const std::vector<int>& ags, const QDate& before);
+};
+
+// What each test function of a card form starts from and ends with: a fresh golf fixture whose
+// folder is the data folder, the scripted boxes, and every window closed before the database
+// goes, no answer left unused.
+struct session {
+    std::unique_ptr<golf> g;
+    std::unique_ptr<fixture::scripted> boxes;
+    void start();
+    void finish();
 };
 
 // The course "Maple Hills" (config 1, or 2 with the round's configuration) with the round's tee

@@ -39,29 +39,20 @@ int scalar(store::tableset& s, const QString& sql) { return s.scalar(sql)->toInt
 class tst_nextcard : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<golf> m_golf;
-    std::unique_ptr<fixture::scripted> m_boxes;
+    cardfixture::session m_session;
 
     nextcard* open(int sides = 0)
     {
-        return nextcard::open(*m_golf->set, m_golf->round, store::sides(sides), played);
+        return nextcard::open(*m_session.g->set, m_session.g->round, store::sides(sides), played);
     }
 
 private slots:
     void init()
     {
-        m_golf = std::make_unique<golf>();
-        m_boxes = std::make_unique<fixture::scripted>();
-        m_golf->set->open("control");
+        m_session.start();
+        m_session.g->set->open("control");
     }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            delete w;
-        QCOMPARE(m_boxes->left(), 0);
-        m_boxes.reset();
-        m_golf.reset();
-    }
+    void cleanup() { m_session.finish(); }
 
     void wholeround();
     void backnine();
@@ -79,7 +70,7 @@ private slots:
 // header, the course history and one record per hole.
 void tst_nextcard::wholeround()
 {
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     nextcard* c = open();
     QVERIFY(c);
     QCOMPARE(c->windowTitle(), QStringLiteral("Ann Lee, round played on 06/14/2026"));
@@ -124,8 +115,8 @@ void tst_nextcard::wholeround()
     QCOMPARE(child<QLineEdit>(c, "topar")->palette().color(QPalette::Base), QColor(0, 255, 0));
 
     QTest::mouseClick(child<QPushButton>(c, "post"), Qt::LeftButton);
-    QCOMPARE(m_boxes->texts(), QStringList{"Posted"});
-    QCOMPARE(m_boxes->shown[0].ms, 0);
+    QCOMPARE(m_session.boxes->texts(), QStringList{"Posted"});
+    QCOMPARE(m_session.boxes->shown[0].ms, 0);
 
     const row h = g.set->selectone("SELECT * FROM scorehdr").value();
     const QVariantMap want{{"round", 1}, {"player", "000001"}, {"course", "000001"}, {"coursename", "Maple Hills"},
@@ -162,7 +153,7 @@ void tst_nextcard::wholeround()
 // the shares taken over nine holes.
 void tst_nextcard::backnine()
 {
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     nextcard* c = open(2);
     QVERIFY(c);
     auto* pages = child<QTabWidget>(c, "pages");
@@ -175,7 +166,7 @@ void tst_nextcard::backnine()
     QCOMPARE(caption(c, "greens"), QStringLiteral("Greens in reg 1 (11.11%)"));
     QCOMPARE(caption(c, "putts"), QStringLiteral("Putts 18 (2.00)"));
     QTest::mouseClick(child<QPushButton>(c, "post"), Qt::LeftButton);
-    QCOMPARE(m_boxes->texts(), QStringList{"Posted"});
+    QCOMPARE(m_session.boxes->texts(), QStringList{"Posted"});
     QCOMPARE(scalar(*g.set, "SELECT holes FROM scorehdr"), 9);
     QCOMPARE(scalar(*g.set, "SELECT sides FROM scorehdr"), 2);
     QCOMPARE(scalar(*g.set, "SELECT par FROM scorehdr"), 36);
@@ -201,7 +192,7 @@ void tst_nextcard::roundnumber()
     QFETCH(int, counter);
     QFETCH(int, golfers);
     QFETCH(bool, fails);
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     g.set->exec("UPDATE main.control SET round = ?", {counter});
     g.set->exec("UPDATE main.player SET round = ?", {golfers});
     for (int n = 1; n <= golfers; ++n)
@@ -213,7 +204,7 @@ void tst_nextcard::roundnumber()
     QVERIFY(c);
     std::unique_ptr<fixture::errors> declined = fails ? std::make_unique<fixture::errors>() : nullptr;
     if (fails)
-        m_boxes->answer(answer::ok);
+        m_session.boxes->answer(answer::ok);
     QTest::mouseClick(child<QPushButton>(c, "post"), Qt::LeftButton);
 
     QCOMPARE(scalar(*g.set, "SELECT round FROM control"), counter);
@@ -251,7 +242,7 @@ void tst_nextcard::headercarries()
     QFETCH(double, rating);
     QFETCH(int, slope);
     QFETCH(int, ags);
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     g.set->exec("UPDATE main.player SET gender = ?, useesc = ?, handicap = ?", {gender, useesc, handicap});
     nextcard* c = open();
     QVERIFY(c);
@@ -286,7 +277,7 @@ void tst_nextcard::storedcodes()
     QFETCH(bool, sand);
     QFETCH(int, updown);
     QFETCH(int, sandsave);
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     nextcard* c = open(1);
     QVERIFY(c);
     panel(c, 4)->updown->setCurrentIndex(item);
@@ -305,7 +296,7 @@ void tst_nextcard::storedcodes()
 // Post stores the card once: after it the card is view only.
 void tst_nextcard::postsonce()
 {
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     nextcard* c = open();
     QVERIFY(c);
     QTest::mouseClick(child<QPushButton>(c, "post"), Qt::LeftButton);
@@ -317,7 +308,7 @@ void tst_nextcard::postsonce()
     QCOMPARE(scalar(*g.set, "SELECT count(*) FROM scorehdr"), 1);
     QCOMPARE(scalar(*g.set, "SELECT count(*) FROM scoredet"), 18);
     QCOMPARE(scalar(*g.set, "SELECT rounds FROM plrcourse"), 1);
-    QCOMPARE(m_boxes->texts(), QStringList{"Posted"});
+    QCOMPARE(m_session.boxes->texts(), QStringList{"Posted"});
     // setup lays the panels out once.
     QTest::mouseClick(child<QPushButton>(c, "setup"), Qt::LeftButton);
     QCOMPARE(c->findChildren<phole*>().size(), 18);
@@ -326,7 +317,7 @@ void tst_nextcard::postsonce()
 // A share whose base is 0 shows 0: no hole but par 3s, no up-and-down answered, no drive.
 void tst_nextcard::zerobases()
 {
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     QString threes;
     for (int k = 1; k <= 9; ++k)
         threes += QStringLiteral("%1h%2par = 3").arg(k > 1 ? ", " : "").arg(k);

@@ -36,13 +36,12 @@ int count(store::tableset& s, const QString& sql) { return s.scalar(sql)->toInt(
 class tst_scorestats : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<golf> m_golf;
-    std::unique_ptr<fixture::scripted> m_boxes;
+    cardfixture::session m_session;
     QPointer<scorestats> m_card;
 
     scorestats* open(int gross, int sides = 0, const QString& esc = QStringLiteral("double bogey"))
     {
-        golf& g = *m_golf;
+        golf& g = *m_session.g;
         g.header(gross, played, sides);
         cardopening o;
         o.round = g.round;
@@ -63,17 +62,9 @@ class tst_scorestats : public QObject {
 private slots:
     void init()
     {
-        m_golf = std::make_unique<golf>();
-        m_boxes = std::make_unique<fixture::scripted>();
+        m_session.start();
     }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            delete w;
-        QCOMPARE(m_boxes->left(), 0);
-        m_boxes.reset();
-        m_golf.reset();
-    }
+    void cleanup() { m_session.finish(); }
 
     void wholecard();
     void nines_data();
@@ -88,7 +79,7 @@ private slots:
 // 18 holes entered, a forced score, the strokes posted, the statistics typed and posted.
 void tst_scorestats::wholecard()
 {
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     g.earlier({80, 82, 84, 86}, played);
     scorestats* c = open(80);
     QVERIFY(c);
@@ -118,14 +109,14 @@ void tst_scorestats::wholecard()
     QVERIFY(child<QLabel>(c, "dbleagles")->isHidden());
 
     // No to the question changes nothing; Yes forces the score and posts.
-    m_boxes->answer(answer::no);
+    m_session.boxes->answer(answer::no);
     QTest::mouseClick(child<QPushButton>(c, "poststrokes"), Qt::LeftButton);
     QCOMPARE(count(*g.set, "SELECT count(*) FROM scoredet"), 0);
-    m_boxes->answer(answer::yes);
+    m_session.boxes->answer(answer::yes);
     QTest::mouseClick(child<QPushButton>(c, "poststrokes"), Qt::LeftButton);
-    QCOMPARE(m_boxes->shown.size(), 2);
-    QCOMPARE(m_boxes->shown[1].title, QStringLiteral("Strokes - Score Miss Match"));
-    QCOMPARE(m_boxes->shown[1].text, QStringLiteral("Total recorded strokes, 72, does not match\r\nthe round score of 80."
+    QCOMPARE(m_session.boxes->shown.size(), 2);
+    QCOMPARE(m_session.boxes->shown[1].title, QStringLiteral("Strokes - Score Miss Match"));
+    QCOMPARE(m_session.boxes->shown[1].text, QStringLiteral("Total recorded strokes, 72, does not match\r\nthe round score of 80."
                                                     "\r\n\r\nForce the round score to 72?"));
 
     const row h = *g.set->fetch("scorehdr", g.round.header);
@@ -193,7 +184,7 @@ void tst_scorestats::wholecard()
     QVERIFY(!child<QPushButton>(c, "poststats")->isEnabled());
     QTest::mouseClick(child<QPushButton>(c, "exit"), Qt::LeftButton);
     QVERIFY(closed());
-    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(m_session.boxes->shown.size(), 2);
 }
 
 void tst_scorestats::nines_data()
@@ -211,7 +202,7 @@ void tst_scorestats::nines()
     QFETCH(int, sides);
     QFETCH(int, first);
     QFETCH(QString, putts);
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     const int par = first == 1 ? 35 : 36;
     scorestats* c = open(par, sides);
     QVERIFY(c);
@@ -220,7 +211,7 @@ void tst_scorestats::nines()
     QCOMPARE(label(c, "puttsline"), putts);
     QCOMPARE(child<QLineEdit>(c, first == 1 ? "in" : "out")->isHidden(), true);
     QTest::mouseClick(child<QPushButton>(c, "poststrokes"), Qt::LeftButton); // the strokes match: no question
-    QVERIFY(m_boxes->shown.isEmpty());
+    QVERIFY(m_session.boxes->shown.isEmpty());
     const auto holes = g.set->select("SELECT hole, yards FROM scoredet ORDER BY hole").value();
     QCOMPARE(int(holes.size()), 9);
     QCOMPARE(holes.front().value("hole").toInt(), first);
@@ -263,7 +254,7 @@ void tst_scorestats::puttsfollowstrokes()
 // also when another golfer's round was written after the card opened.
 void tst_scorestats::strokesinonetransaction()
 {
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     scorestats* c = open(71);
     QVERIFY(c);
     fixture::put(*g.set, "scorehdr", {{"player", "000009"}, {"round", 1}, {"score", 99}});
@@ -271,12 +262,12 @@ void tst_scorestats::strokesinonetransaction()
                         "BEGIN SELECT RAISE(ABORT, 'no hole 12'); END"));
     {
         fixture::errors declined;
-        m_boxes->answer(answer::ok);
+        m_session.boxes->answer(answer::ok);
         QTest::mouseClick(child<QPushButton>(c, "poststrokes"), Qt::LeftButton);
         QVERIFY(!declined.seen.empty());
     }
-    QCOMPARE(m_boxes->shown.size(), 1);
-    QVERIFY(m_boxes->shown[0].text.startsWith(QStringLiteral("The strokes were not posted; nothing was stored.")));
+    QCOMPARE(m_session.boxes->shown.size(), 1);
+    QVERIFY(m_session.boxes->shown[0].text.startsWith(QStringLiteral("The strokes were not posted; nothing was stored.")));
     QCOMPARE(count(*g.set, "SELECT count(*) FROM main.scoredet"), 0);
     QCOMPARE(count(*g.set, "SELECT count(*) FROM main.plrcourse"), 0);
     QCOMPARE(count(*g.set, "SELECT isstrokes FROM scorehdr WHERE player = '000001'"), 0);
@@ -312,7 +303,7 @@ void tst_scorestats::madeabovechances()
     QFETCH(int, sschances);
     QFETCH(int, sandsave);
     QFETCH(QString, refused);
-    golf& g = *m_golf;
+    golf& g = *m_session.g;
     scorestats* c = open(71);
     QVERIFY(c);
     QTest::mouseClick(child<QPushButton>(c, "poststrokes"), Qt::LeftButton);
@@ -321,9 +312,9 @@ void tst_scorestats::madeabovechances()
     stat(c, "sschances")->setValue(sschances);
     stat(c, "sandsave")->setValue(sandsave);
     if (!refused.isEmpty())
-        m_boxes->answer(answer::ok);
+        m_session.boxes->answer(answer::ok);
     QTest::mouseClick(child<QPushButton>(c, "poststats"), Qt::LeftButton);
-    QCOMPARE(m_boxes->texts(), refused.isEmpty() ? QStringList() : QStringList{refused});
+    QCOMPARE(m_session.boxes->texts(), refused.isEmpty() ? QStringList() : QStringList{refused});
     QCOMPARE(count(*g.set, "SELECT count(*) FROM scorestat"), refused.isEmpty() ? 1 : 0);
     QCOMPARE(count(*g.set, "SELECT isstats FROM scorehdr"), refused.isEmpty() ? 1 : 0);
     QCOMPARE(child<QPushButton>(c, "poststats")->isEnabled(), !refused.isEmpty());
@@ -334,7 +325,7 @@ void tst_scorestats::exitasks()
 {
     scorestats* c = open(71);
     QVERIFY(c);
-    m_boxes->answer(answer::no).answer(answer::no).answer(answer::yes);
+    m_session.boxes->answer(answer::no).answer(answer::no).answer(answer::yes);
     QTest::mouseClick(child<QPushButton>(c, "exit"), Qt::LeftButton);
     QVERIFY(!closed());
     QTest::mouseClick(child<QPushButton>(c, "poststrokes"), Qt::LeftButton);
@@ -342,11 +333,11 @@ void tst_scorestats::exitasks()
     QVERIFY(!closed());
     QTest::mouseClick(child<QPushButton>(c, "exit"), Qt::LeftButton);
     QVERIFY(closed());
-    QCOMPARE(m_boxes->texts(), (QStringList{"Strokes have not been posted. Exit anyway?",
+    QCOMPARE(m_session.boxes->texts(), (QStringList{"Strokes have not been posted. Exit anyway?",
                                             "Statistics have not been posted. Exit anyway?",
                                             "Statistics have not been posted. Exit anyway?"}));
-    QCOMPARE(m_boxes->titles(), (QStringList{"Unposted Data", "Unposted Data", "Unposted Data"}));
-    QCOMPARE(m_boxes->shown[0].type, messages::kind::confirm);
+    QCOMPARE(m_session.boxes->titles(), (QStringList{"Unposted Data", "Unposted Data", "Unposted Data"}));
+    QCOMPARE(m_session.boxes->shown[0].type, messages::kind::confirm);
 }
 
 QTEST_MAIN(tst_scorestats)

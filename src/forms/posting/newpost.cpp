@@ -64,6 +64,17 @@ std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, bool nam
     return t;
 }
 
+std::optional<teecard> loadteecard(store::tableset& s, const cardround& r)
+{
+    const auto course = s.selectone(QStringLiteral("SELECT name, config FROM courseinfo WHERE course = ?"), {key::course(r.course)});
+    if (!course)
+        return std::nullopt;
+    const auto tee = loadtee(s, r, store::namedconfigs(course->value(crs::config)));
+    if (!tee)
+        return std::nullopt;
+    return teecard{course->value(crs::name).toString().trimmed(), *tee};
+}
+
 std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
 {
     if (!opentables(s))

@@ -45,6 +45,15 @@ struct teeholes {
 // The tee's two hole rows by side. The configuration takes part when the course has named ones.
 std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, bool namedconfigs);
 
+// A tee as the test score card shows it: the course's name and the tee's holes, read for the
+// course, configuration and colour given (the player and header are not used). A course or tee
+// that is not on file reads as an empty name and holes of 0.
+struct teecard {
+    QString name;
+    teeholes tee;
+};
+std::optional<teecard> loadteecard(store::tableset& s, const cardround& r);
+
 // What the card shows of the golfer and the course, read before its window is built. A golfer or
 // course no longer on file leaves its part blank; empty when the store failed (already reported).
 struct cardfacts {
