@@ -1,6 +1,7 @@
 #include "golf.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace golf {
@@ -26,6 +27,28 @@ private:
 };
 
 } // namespace
+
+QLineEdit* shown(const QString& name, int value, QWidget* parent)
+{
+    auto* b = new QLineEdit(QString::number(value), parent);
+    b->setObjectName(name);
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAlignment(Qt::AlignRight);
+    return b;
+}
+
+QSpinBox* spin(const QString& name, int lo, int hi, int start, int step, QWidget* parent)
+{
+    auto* b = new QSpinBox(parent);
+    b->setObjectName(name);
+    b->setRange(lo, hi);
+    b->setValue(start);
+    b->setSingleStep(step);
+    b->setAlignment(Qt::AlignRight);
+    b->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    return b;
+}
 
 void followstrokes(QSpinBox* strokes, QSpinBox* box, bool lower)
 {

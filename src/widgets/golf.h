@@ -3,10 +3,16 @@
 // a count that may not pass the hole's strokes, and the colours their figures take.
 #include <QColor>
 
+class QLineEdit;
 class QSpinBox;
+class QString;
 class QWidget;
 
 namespace golf {
+
+// A read-only box of a hole's figure (par, yards), and a panel's spin box without arrows.
+QLineEdit* shown(const QString& name, int value, QWidget* parent);
+QSpinBox* spin(const QString& name, int lo, int hi, int start, int step, QWidget* parent);
 
 // box (putts, miss hits) follows strokes: each time it takes the focus its upper limit becomes
 // the strokes; with lower, a change of strokes that leaves it at or above them lowers it by one,

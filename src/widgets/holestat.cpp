@@ -9,16 +9,6 @@ namespace {
 
 const QColor good(32, 255, 32), average(64, 255, 255), poor(255, 98, 98);
 
-QLineEdit* shown(const QString& name, int value, QWidget* parent)
-{
-    auto* b = new QLineEdit(QString::number(value), parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAlignment(Qt::AlignRight);
-    return b;
-}
-
 int capof(int par, const QString& esc)
 {
     const int n = esc.trimmed().toInt(); // 0 for "double bogey"
@@ -33,21 +23,11 @@ holestat::holestat(QWidget* parent, int left, int top, int number, int holeyards
     holenum = new QLabel(QString::number(number), this);
     holenum->setObjectName(QStringLiteral("holenum"));
     holenum->setAlignment(Qt::AlignCenter);
-    yards = shown(QStringLiteral("yards"), holeyards, this);
-    par = shown(QStringLiteral("par"), holepar, this);
-    strokes = new QSpinBox(this);
-    strokes->setObjectName(QStringLiteral("strokes"));
-    strokes->setRange(1, 99);
-    strokes->setValue(std::max(1, holepar));
-    putts = new QSpinBox(this);
-    putts->setObjectName(QStringLiteral("putts"));
-    putts->setRange(0, 9);
-    putts->setValue(2);
+    yards = golf::shown(QStringLiteral("yards"), holeyards, this);
+    par = golf::shown(QStringLiteral("par"), holepar, this);
+    strokes = golf::spin(QStringLiteral("strokes"), 1, 99, std::max(1, holepar), 1, this);
+    putts = golf::spin(QStringLiteral("putts"), 0, 9, 2, 1, this);
     putts->setToolTip(QStringLiteral("Putts"));
-    for (QSpinBox* b : {strokes, putts}) {
-        b->setAlignment(Qt::AlignRight);
-        b->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    }
     int row = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{holenum, yards, par, strokes, putts})
         w->setGeometry(0, rowtop(row++), width, rowheight);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -27,6 +28,16 @@ protected:
     // saying why) when the store failed, and the round keeps its gross score only.
     static holecard* open(store::tableset& s, const cardopening& o, const QString& name,
                           const std::function<holecard*(const carddata::cardfacts&)>& make);
+
+    // What a card's hole panels hold, in their order.
+    template <class Panel>
+    static std::vector<holevalues> valuesof(const std::vector<Panel*>& panels)
+    {
+        std::vector<holevalues> out;
+        for (const Panel* p : panels)
+            out.push_back(p->values());
+        return out;
+    }
 
     store::tableset& m_set;
     cardopening m_open;

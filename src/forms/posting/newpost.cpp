@@ -1,4 +1,5 @@
 #include "newpost.h"
+#include "handicap/handicap.h"
 #include "postheader.h"
 #include "widgets/datebox.h"
 
@@ -68,7 +69,7 @@ std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
     if (!opentables(s))
         return std::nullopt;
     cardfacts f;
-    const auto golfer = s.selectone(QStringLiteral("SELECT firstname, lastname, useesc FROM player WHERE player = ?"),
+    const auto golfer = s.selectone(QStringLiteral("SELECT firstname, lastname, useesc, gender, handicap FROM player WHERE player = ?"),
                                     {key::player(o.round.player)});
     const auto course = s.selectone(QStringLiteral("SELECT name, config FROM courseinfo WHERE course = ?"),
                                     {key::course(o.round.course)});
@@ -78,6 +79,8 @@ std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
     if (!golfer->isEmpty()) {
         f.golfer = p.name();
         f.useesc = p.useesc;
+        f.gender = p.gender;
+        f.handicap = p.handicap;
     }
     f.course = course->value(crs::name).toString().trimmed();
     f.namedconfigs = store::namedconfigs(course->value(crs::config));
@@ -89,6 +92,31 @@ std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
     for (int i = 0; i < 18; ++i)
         if ((i < 9 && !store::playsfront(o.sides)) || (i >= 9 && !store::playsback(o.sides)))
             f.tee.yards[i] = f.tee.cap[i] = 0;
+    return f;
+}
+
+std::optional<nextfacts> loadnext(store::tableset& s, const cardopening& o)
+{
+    auto card = loadcard(s, o);
+    if (!card)
+        return std::nullopt;
+    nextfacts f;
+    f.card = *card;
+    QString sql = QStringLiteral("SELECT rating, slope, wrating, wslope FROM tees WHERE course = ? AND color = ?");
+    QVariantList binds{key::course(o.round.course), key::color(o.round.tee)};
+    if (f.card.namedconfigs) {
+        sql += QStringLiteral(" AND cfigname = ?");
+        binds << key::cfigname(o.round.cfigname);
+    }
+    const auto tee = s.selectone(sql + QLatin1Char(' ') + store::tableset::orderby(fields::tees::table, fields::tees::order::crsslope) +
+                                     QStringLiteral(" LIMIT 1"),
+                                 binds);
+    if (!tee)
+        return std::nullopt;
+    const bool men = f.card.gender == 1;
+    f.rating = tee->value(men ? fields::tees::rating : fields::tees::wrating).toDouble();
+    f.slope = tee->value(men ? fields::tees::slope : fields::tees::wslope).toInt();
+    f.esc = handicap::calccrsesc(f.card.handicap, f.slope).limit;
     return f;
 }
 
@@ -328,14 +356,21 @@ struct poster {
         named = store::namedconfigs(*config);
         return std::nullopt;
     }
-    // The tables opened, the transaction begun and the header read; empty when all went well.
-    std::optional<postoutcome> begin(const cardround& r)
+    // The tables opened and the transaction begun; empty when both went well.
+    std::optional<postoutcome> open()
     {
         if (!opentables(s))
             return fail(QStringLiteral("The round's tables could not be opened."));
         t.emplace(s);
         if (!t->ok())
             return fail(QStringLiteral("The database could not be locked for the posting."));
+        return std::nullopt;
+    }
+    // The same, and the header read.
+    std::optional<postoutcome> begin(const cardround& r)
+    {
+        if (auto problem = open())
+            return problem;
         return read(r);
     }
     // The same for posting a round's holes, which must not be posted yet.
@@ -418,6 +453,37 @@ postoutcome poststrokes(store::tableset& s, const strokespost& p)
         if (store::append(s, d) <= 0)
             return post.failed();
     }
+    return post.commit();
+}
+
+postoutcome postnext(store::tableset& s, nextpost p)
+{
+    poster post{s};
+    if (auto problem = post.open())
+        return *problem;
+    const cardround& r = p.round;
+    bool found = false;
+    const qint64 rec = s.seek(plr::table, plr::order::player, key::player(r.player), &found);
+    if (rec < 0)
+        return post.failed();
+    if (rec == 0 || !found)
+        return post.fail(QStringLiteral("The golfer is no longer in the database."));
+    const auto golfer = store::fetchas<store::playerrec>(s, rec);
+    if (!golfer.found())
+        return post.failed();
+    // The golfer's own next number: no other round of the golfer can have it.
+    const int round = golfer->round + 1;
+    if (!s.update(plr::table, rec, {{plr::round, round}}))
+        return post.failed();
+    p.header.round = round;
+    if (store::append(s, p.header) <= 0 || !history(s, r, p.header.date, p.header.fee, p.header.score))
+        return post.failed();
+    for (store::scoredetrec& d : p.holes) {
+        d.round = round;
+        if (store::append(s, d) <= 0)
+            return post.failed();
+    }
+    post.out.round = round;
     return post.commit();
 }
 

@@ -50,6 +50,8 @@ std::optional<teeholes> loadtee(store::tableset& s, const cardround& r, bool nam
 struct cardfacts {
     QString golfer; // "First Last"
     bool useesc = false;
+    int gender = 1;
+    double handicap = 0; // the golfer's index as last stored
     QString course; // the course's name
     bool namedconfigs = false;
     teeholes tee;   // only the nines played
@@ -70,6 +72,24 @@ struct scoretypes {
     int eagles = 0, dbleagles = 0, holesinone = 0, other = 0;
 };
 scoretypes classify(const std::vector<holevalues>& holes);
+// Each count's caption ("Pars ", "Birdies ", ...) and its control's name, in the order the cards
+// show them.
+struct scoreline {
+    const char* name;
+    const char* caption;
+    int scoretypes::*count;
+};
+inline const scoreline scorelines[] = {
+    {"pars", "Pars ", &scoretypes::pars},
+    {"birdies", "Birdies ", &scoretypes::birdies},
+    {"bogies", "Bogies ", &scoretypes::bogeys},
+    {"doubles", "Doubles ", &scoretypes::doubles},
+    {"triples", "Triples ", &scoretypes::triples},
+    {"eagles", "Eagles ", &scoretypes::eagles},
+    {"dbleagles", "Dbl Eagles ", &scoretypes::dbleagles},
+    {"holesinone", "Holes in one ", &scoretypes::holesinone},
+    {"other", "Other ", &scoretypes::other},
+};
 // Strokes against par as the cards write it: "-2", "+1", "Even".
 QString topar(int diff);
 
@@ -151,6 +171,7 @@ struct cardpost {
 
 struct postoutcome {
     bool ok = false;
+    int round = 0; // the round number the posting gave, when it gave one
     QString problem; // why nothing was stored, when not ok: the check that failed or the store's error
     cardsums sums;
     double index = 0;
@@ -173,6 +194,25 @@ store::scorestatrec statrecord(const store::scorehdrrec& h, int holesplayed, int
 // header's hiafter and the golfer's handicap, and the scorestat record. All of it is stored, or
 // none of it. A round without strokes is refused.
 postoutcome newpost(store::tableset& s, const cardpost& p);
+
+// The older hole-by-hole entry form also needs for its header the tee's rating and slope by the
+// golfer's gender, and the limit of the golfer's handicap on that slope.
+struct nextfacts {
+    cardfacts card;
+    double rating = 0;
+    int slope = 0;
+    QString esc;
+};
+std::optional<nextfacts> loadnext(store::tableset& s, const cardopening& o);
+
+// Its posting, one transaction: the golfer's next round number (player.round raised), the header,
+// the golfer's history at the course and the hole records, each given all but the round number.
+struct nextpost {
+    cardround round; // no header yet
+    store::scorehdrrec header;
+    std::vector<store::scoredetrec> holes;
+};
+postoutcome postnext(store::tableset& s, nextpost p);
 
 // The strokes and putts card posts in two steps, each one transaction on the header it reads
 // again by its record number. First the strokes: the header's score, adjusted score, index

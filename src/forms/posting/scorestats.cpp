@@ -47,24 +47,6 @@ QLineEdit* number(const QString& name, QWidget* parent, int width = 44)
     return b;
 }
 
-// The counts by strokes against par, in the order they are shown; the first three always.
-struct countline {
-    const char* name;
-    const char* caption;
-    int carddata::scoretypes::*count;
-};
-const countline countlines[] = {
-    {"pars", "Pars ", &carddata::scoretypes::pars},
-    {"birdies", "Birdies ", &carddata::scoretypes::birdies},
-    {"bogies", "Bogies ", &carddata::scoretypes::bogeys},
-    {"doubles", "Doubles ", &carddata::scoretypes::doubles},
-    {"triples", "Triples ", &carddata::scoretypes::triples},
-    {"eagles", "Eagles ", &carddata::scoretypes::eagles},
-    {"dbleagles", "Dbl Eagles ", &carddata::scoretypes::dbleagles},
-    {"holesinone", "Holes in one ", &carddata::scoretypes::holesinone},
-    {"other", "Other ", &carddata::scoretypes::other},
-};
-
 } // namespace
 
 scorestats::scorestats(store::tableset& s, const cardopening& o, const carddata::cardfacts& f, QWidget* parent)
@@ -89,7 +71,7 @@ scorestats::scorestats(store::tableset& s, const cardopening& o, const carddata:
     auto* counts = new QHBoxLayout;
     counts->setSpacing(14); // a hidden count leaves no gap
     counts->addWidget(m_putts);
-    for (const countline& c : countlines) {
+    for (const carddata::scoreline& c : carddata::scorelines) {
         QLabel* l = text(QString(), this);
         l->setObjectName(QLatin1String(c.name));
         m_counts.insert(QLatin1String(c.name), l);
@@ -260,17 +242,9 @@ void scorestats::setup()
     calcout();
 }
 
-std::vector<holevalues> scorestats::holes() const
-{
-    std::vector<holevalues> out;
-    for (const holestat* p : m_panels)
-        out.push_back(p->values());
-    return out;
-}
-
 void scorestats::calcout()
 {
-    const std::vector<holevalues> all = holes();
+    const std::vector<holevalues> all = valuesof(m_panels);
     const carddata::cardsums sums = carddata::summarise(all, m_useesc, m_open.esc);
     int front = 0;
     for (const holestat* p : m_panels)
@@ -286,11 +260,11 @@ void scorestats::calcout()
                          .arg(numbertext::fixed(numbertext::scaled(m_puttstaken, m_holesplayed, 2), 2)));
     const carddata::scoretypes types = carddata::classify(all);
     int i = 0;
-    for (const countline& c : countlines) {
+    for (const carddata::scoreline& c : carddata::scorelines) {
         QLabel* l = m_counts.value(QLatin1String(c.name));
         const int n = types.*c.count;
         l->setText(QLatin1String(c.caption) + QString::number(n));
-        l->setVisible(i++ < 3 || n != 0);
+        l->setVisible(i++ < 3 || n != 0); // pars, birdies and bogies always
     }
 
     m_out->setText(QString::number(front));
@@ -308,7 +282,7 @@ void scorestats::calcstats() { m_stats->calcstats(); }
 
 void scorestats::poststrokes()
 {
-    const std::vector<holevalues> all = holes();
+    const std::vector<holevalues> all = valuesof(m_panels);
     const int total = carddata::summarise(all, m_useesc, m_open.esc).strokes;
     if (m_score != total && !postui::forcescore(total, m_score))
         return;

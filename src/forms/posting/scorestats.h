@@ -44,7 +44,6 @@ protected:
 private:
     void setup();
     QWidget* makestrokes();
-    std::vector<holevalues> holes() const;
     QLineEdit* totalbox(const QString& name, QWidget* parent, int left, int top);
 
     int m_puttstaken = 0;
