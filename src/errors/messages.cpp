@@ -20,21 +20,27 @@ namespace messages {
 
 namespace {
 
+// A notice's one line of text, filling its window.
+void fill(QWidget* notice, const QString& text)
+{
+    notice->setObjectName(QStringLiteral("notice"));
+    auto* label = new QLabel(notice);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMargin(16);
+    auto* lay = new QVBoxLayout(notice);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(label);
+}
+
 // A small window without caption or buttons; closes after its time, or on a key or click.
 class noticewindow : public QDialog {
 public:
     explicit noticewindow(const QString& text, QWidget* parent)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     {
-        setObjectName(QStringLiteral("notice"));
-        auto* label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMargin(16);
-        auto* lay = new QVBoxLayout(this);
-        lay->setContentsMargins(0, 0, 0, 0);
-        lay->addWidget(label);
+        fill(this, text);
         setStyleSheet(QStringLiteral("QDialog { border: 1px solid black; background: white; }"));
     }
 
@@ -50,17 +56,9 @@ public:
     passingnotice(const QString& text, QWidget* parent)
         : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_from(QCursor::pos())
     {
-        setObjectName(QStringLiteral("notice"));
         setAttribute(Qt::WA_DeleteOnClose);
         setAttribute(Qt::WA_ShowWithoutActivating);
-        auto* label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMargin(16);
-        auto* lay = new QVBoxLayout(this);
-        lay->setContentsMargins(0, 0, 0, 0);
-        lay->addWidget(label);
+        fill(this, text);
         setFrameStyle(QFrame::Box | QFrame::Plain);
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
