@@ -19,22 +19,7 @@
 
 namespace {
 
-struct world {
-    fixture::database db{fixture::database::shipped};
-    QMdiArea area;
-
-    world()
-    {
-        store::tableset s(db.folder());
-        if (!history::generate(s, 1, 5000))
-            std::abort();
-        globals::get().z_data = db.folder();
-        globals::get().zzlocal = db.folder();
-        area.resize(800, 560);
-        area.show();
-        workspace::setarea(&area);
-    }
-};
+using world = history::workarea;
 
 world& heavy()
 {

@@ -18,7 +18,6 @@
 #include "scripted.h"
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QSpinBox>
 #include <benchmark/benchmark.h>
@@ -26,31 +25,12 @@
 
 namespace {
 
-struct golfer {
-    fixture::database db{fixture::database::shipped}; // the shipped courses to choose from
-    std::unique_ptr<store::tableset> common;
-    QMdiArea area;
+struct golfer : history::workarea {
     cardround round{QStringLiteral("000001"), QStringLiteral("000001"), QString(20, QLatin1Char(' ')),
                     QStringLiteral("WHITE")};
 
-    golfer()
-    {
-        {
-            store::tableset s(db.folder());
-            if (!history::generate(s, 1, 5000))
-                std::abort();
-        }
-        common = std::make_unique<store::tableset>(db.folder());
-        globals& g = globals::get();
-        g.z_data = db.folder();
-        g.zzlocal = db.folder();
-        g.common = common.get();
-        area.resize(800, 560);
-        area.show();
-        workspace::setarea(&area);
-        // The header the wizard writes before a card opens.
-        cardfixture::header(*common, round, 72, QDate(2027, 1, 2));
-    }
+    // The header the wizard writes before a card opens.
+    golfer() { cardfixture::header(*common, round, 72, QDate(2027, 1, 2)); }
     cardopening opening() const
     {
         cardopening o;

@@ -12,35 +12,14 @@
 #include "reports/runner.h"
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-struct golfer {
-    fixture::database db{fixture::database::shipped}; // the shipped courses to choose from
-    std::unique_ptr<store::tableset> common;
-    QMdiArea area;
-
-    golfer()
-    {
-        {
-            store::tableset s(db.folder());
-            if (!history::generate(s, 1, 5000))
-                std::abort();
-        }
-        common = std::make_unique<store::tableset>(db.folder());
-        globals& g = globals::get();
-        g.z_data = db.folder();
-        g.zzlocal = db.folder();
-        g.common = common.get();
-        g.zs_defplyr = QStringLiteral("000001");
-        area.resize(800, 560);
-        area.show();
-        workspace::setarea(&area);
-    }
+struct golfer : history::workarea {
+    golfer() { globals::get().zs_defplyr = QStringLiteral("000001"); }
 };
 
 golfer& heavy()

@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -73,6 +74,23 @@ folder::folder(int golfers, int rounds)
         std::abort();
     globals::get().z_data = db.folder();
     globals::get().zzlocal = db.folder();
+}
+
+workarea::workarea(int rounds)
+{
+    {
+        store::tableset s(db.folder());
+        if (!generate(s, 1, rounds))
+            std::abort();
+    }
+    common = std::make_unique<store::tableset>(db.folder());
+    globals& g = globals::get();
+    g.z_data = db.folder();
+    g.zzlocal = db.folder();
+    g.common = common.get();
+    area.resize(800, 560);
+    area.show();
+    workspace::setarea(&area);
 }
 
 } // namespace history

@@ -3,6 +3,9 @@
 #include "fixture.h"
 #include "store/records.h"
 
+#include <QMdiArea>
+#include <memory>
+
 namespace history {
 
 // Appends golfers "000001".. each with rounds rounds of 18 holes (scorehdr, scoredet, scorestat),
@@ -14,6 +17,16 @@ bool generate(store::tableset& s, int golfers, int rounds);
 struct folder {
     fixture::database db;
     folder(int golfers, int rounds);
+};
+
+// The shipped database (its courses to choose from) with one golfer of rounds rounds, as the
+// program's data folder and common set, and a work area of the main window's size, shown: where
+// a bench's forms open.
+struct workarea {
+    fixture::database db{fixture::database::shipped};
+    std::unique_ptr<store::tableset> common;
+    QMdiArea area;
+    explicit workarea(int rounds = 5000);
 };
 
 } // namespace history
