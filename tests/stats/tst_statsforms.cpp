@@ -176,6 +176,8 @@ private slots:
     void puttingopens();
     void puttinggolferchoice();
     void golferformbuttons();
+    void framefitsform_data();
+    void framefitsform();
 };
 
 // From the golfer lookup: Ann's first course, hole 1, with its outcome list, chart and notes.
@@ -408,3 +410,25 @@ void tst_statsforms::golferformbuttons()
 
 QTEST_MAIN(tst_statsforms)
 #include "tst_statsforms.moc"
+
+void tst_statsforms::framefitsform_data()
+{
+    QTest::addColumn<bool>("holes");
+    QTest::newRow("hole analysis") << true;
+    QTest::newRow("putting statistics") << false;
+}
+
+// Each window keeps a size of its own, less than its layout would like: its frame holds it with no
+// blank room beside it, and stands whole in the main window's work area.
+void tst_statsforms::framefitsform()
+{
+    QFETCH(bool, holes);
+    QWidget* f = holes ? static_cast<QWidget*>(approach::open("000001", "Ann Archer"))
+                       : static_cast<QWidget*>(graphmisc::open("000001", "Ann Archer"));
+    QVERIFY(f);
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QVERIFY(sub);
+    QCOMPARE(sub->contentsRect().size(), f->size());
+    QVERIFY(m_area->viewport()->rect().contains(sub->geometry()));
+}
+
