@@ -178,6 +178,7 @@ private slots:
     void golferformbuttons();
     void framefitsform_data();
     void framefitsform();
+    void puttingcaptionswhole();
 };
 
 // From the golfer lookup: Ann's first course, hole 1, with its outcome list, chart and notes.
@@ -432,3 +433,25 @@ void tst_statsforms::framefitsform()
     QVERIFY(m_area->viewport()->rect().contains(sub->geometry()));
 }
 
+// The captions over the two charts carry the golfer's counts: a long history makes them longer
+// than their charts are wide, and they wrap instead of losing their ends.
+void tst_statsforms::puttingcaptionswhole()
+{
+    {
+        tableset s(m_db->db.folder());
+        store::transaction t(s);
+        for (int i = 0; i < 12600; ++i)
+            m_db->hole(s, "000003", 1 + i / 18, "000101", "Alder Glen", QDate(2020, 1, 1).addDays(i / 18), 1 + i % 18, 4, 4,
+                       {{"p1dist", 1 + i % 40}, {"putts", 1 + i % 3}});
+        QVERIFY(t.commit());
+    }
+    QPointer<graphmisc> f = graphmisc::open("000003", "Dee Dunn");
+    QVERIFY(f);
+    f->grab();
+    for (const char* name : {"Lconverts", "Lpercent"}) {
+        auto* l = child<QLabel>(f, name);
+        QVERIFY(l->text().contains(QStringLiteral("12600")));
+        const QRect need = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter, l->text());
+        QVERIFY2(l->contentsRect().contains(need), qPrintable(l->text()));
+    }
+}

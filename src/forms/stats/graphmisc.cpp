@@ -24,6 +24,8 @@ QLabel* chartcaption(QWidget* parent, const QString& name)
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
+    // A long history's counts make it wider than its chart: it breaks rather than losing its ends.
+    l->setWordWrap(true);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
