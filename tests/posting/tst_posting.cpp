@@ -45,6 +45,7 @@ private slots:
     void quickpost();
     void golferpassed_data();
     void golferpassed();
+    void grosstyped();
     void onetime_data();
     void onetime();
     void onetimenamewhole();
@@ -342,6 +343,29 @@ void tst_posting::golferpassed()
     QVERIFY(closed());
     QCOMPARE(golfer(posted).value("round").toInt(), round + 1);
     QCOMPARE(header(posted, round + 1).value("score").toInt(), 88);
+}
+
+// The score step gives the gross score box the focus: what the golfer types there replaces the
+// score it holds, also after going back and on again.
+void tst_posting::grosstyped()
+{
+    const int round = golfer("000001").value("round").toInt();
+    open("000001");
+    m_wizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_wizard));
+    get<QRadioButton>("posttype2")->click();
+    click("next1");
+    click("next2");
+    QCOMPARE(QApplication::focusWidget(), get<QSpinBox>("gross"));
+    QTest::keyClicks(QApplication::focusWidget(), "95");
+    QCOMPARE(get<QSpinBox>("gross")->value(), 95);
+    click("back3");
+    click("next2");
+    QTest::keyClicks(QApplication::focusWidget(), "87");
+    QCOMPARE(get<QSpinBox>("gross")->value(), 87);
+    click("post");
+    QVERIFY(closed());
+    QCOMPARE(header("000001", round + 1).value("score").toInt(), 87);
 }
 
 void tst_posting::onetime_data()
