@@ -70,6 +70,7 @@ private slots:
     void nines_data();
     void nines();
     void puttsfollowstrokes();
+    void statisticstyped();
     void strokesinonetransaction();
     void madeabovechances_data();
     void madeabovechances();
@@ -247,6 +248,24 @@ void tst_scorestats::puttsfollowstrokes()
     QCOMPARE(p->strokes->palette().color(QPalette::Base), QColor(64, 255, 255));
     p->strokes->setValue(6);
     QCOMPARE(p->strokes->palette().color(QPalette::Base), QColor(255, 98, 98));
+}
+
+// Once the strokes are posted, the first box of the statistics page has the focus: what the
+// golfer types there replaces the 0 it shows.
+void tst_scorestats::statisticstyped()
+{
+    golf& g = *m_session.g;
+    scorestats* c = open(71);
+    QVERIFY(c);
+    c->show();
+    c->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    QTest::mouseClick(child<QPushButton>(c, "poststrokes"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), stat(c, "giravail"));
+    QTest::keyClicks(QApplication::focusWidget(), "18");
+    QCOMPARE(stat(c, "giravail")->value(), 18);
+    QTest::mouseClick(child<QPushButton>(c, "poststats"), Qt::LeftButton);
+    QCOMPARE(count(*g.set, "SELECT giravail FROM scorestat"), 18);
 }
 
 // A hole record that cannot be written leaves the round as the wizard wrote it: no holes, no

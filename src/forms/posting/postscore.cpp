@@ -113,10 +113,7 @@ void postscore::go(step s)
                      : s == coursestep ? static_cast<QWidget*>(m_choice->course)
                      : s == scorestep ? static_cast<QWidget*>(m_gross)
                                       : static_cast<QWidget*>(m_onetime->course);
-    focus->setFocus();
-    // Typing replaces the score shown, as after Tab: "95" typed in front of the starting 0 gave 90.
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus))
-        spin->selectAll();
+    postui::entry(focus);
 }
 
 posting::posttype postscore::type() const { return posting::posttype(m_types->checkedId()); }

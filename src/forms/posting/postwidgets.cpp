@@ -115,6 +115,13 @@ QColor toparcolour(int diff)
     return diff < 0 ? QColor(255, 0, 0) : diff > 0 ? QColor(0, 255, 0) : QColor(255, 255, 255);
 }
 
+void entry(QWidget* box)
+{
+    box->setFocus();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+        spin->selectAll();
+}
+
 void followgross(QSpinBox* adjusted, int gross)
 {
     adjusted->setMaximum(gross);

@@ -44,6 +44,10 @@ bool forcescore(int total, int score);
 // The strokes against par on the cards: red below, green above, white at par.
 QColor toparcolour(int diff);
 
+// Gives a box the focus as Tab would: a number box's text chosen, so that typing replaces it
+// ("95" typed in front of a 0 would give 90).
+void entry(QWidget* box);
+
 // A changed gross score: the adjusted score becomes it, and may not go above it.
 void followgross(QSpinBox* adjusted, int gross);
 

@@ -317,7 +317,7 @@ void scorestats::poststrokes()
     m_poststrokes->setEnabled(false);
     m_pages->setTabEnabled(statisticspage, true);
     m_pages->setCurrentIndex(statisticspage);
-    m_stats->box(fields::scorestat::giravail)->setFocus();
+    postui::entry(m_stats->box(fields::scorestat::giravail));
 }
 
 void scorestats::poststats()
