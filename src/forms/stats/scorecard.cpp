@@ -16,10 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using postui::named;
-using postui::refill;
 
 scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices> choices, handicap::card holes,
                      QWidget* parent)
@@ -31,18 +31,23 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
 
     m_player = named(new QComboBox(this), "Comboplayer");
     m_golfers = new golferlist(m_player);
-    m_course = named(new QComboBox(this), "Combocourse");
-    m_course->setMinimumWidth(240);
-    m_course->setMaxVisibleItems(15);
-    m_cfiglabel = postui::label("Cfig", this);
-    m_cfig = named(new QComboBox(this), "Combocfig");
+    // The wizard's course, configuration and tee lists under this form's names; it plays no holes.
+    m_choice = new postui::choicecontrols(*m_choices, this);
+    m_choice->course->setObjectName(QStringLiteral("Combocourse"));
+    m_choice->course->setMaxVisibleItems(15);
+    m_choice->cfig->setObjectName(QStringLiteral("Combocfig"));
+    m_choice->tee->setObjectName(QStringLiteral("Combotee"));
+    m_choice->cfiglabel->setText(QStringLiteral("Cfig"));
+    m_choice->sethidecfiglabel(true);
+    for (QWidget* w : {static_cast<QWidget*>(m_choice->holes18), static_cast<QWidget*>(m_choice->holes9),
+                       static_cast<QWidget*>(m_choice->sidelabel), static_cast<QWidget*>(m_choice->side)})
+        w->hide();
     // "Cfig" comes and goes with the course: its row keeps its room, so the form never has to grow.
-    for (QWidget* w : {static_cast<QWidget*>(m_cfiglabel), static_cast<QWidget*>(m_cfig)}) {
+    for (QWidget* w : {static_cast<QWidget*>(m_choice->cfiglabel), static_cast<QWidget*>(m_choice->cfig)}) {
         QSizePolicy keep = w->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         w->setSizePolicy(keep);
     }
-    m_tee = named(new QComboBox(this), "Combotee");
     m_par = postui::showbox("par", 40, this);
     m_rating = postui::showbox("rating", 50, this);
     m_slope = postui::showbox("slope", 40, this);
@@ -55,11 +60,11 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     grid->addWidget(postui::label("Player", this), 0, 0);
     grid->addWidget(m_player, 0, 1, Qt::AlignLeft);
     grid->addWidget(postui::label("Course", this), 1, 0);
-    grid->addWidget(m_course, 1, 1, Qt::AlignLeft);
-    grid->addWidget(m_cfiglabel, 2, 0);
-    grid->addWidget(m_cfig, 2, 1, Qt::AlignLeft);
+    grid->addWidget(m_choice->course, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_choice->cfiglabel, 2, 0);
+    grid->addWidget(m_choice->cfig, 2, 1, Qt::AlignLeft);
     grid->addWidget(postui::label("Tee", this), 3, 0);
-    grid->addWidget(m_tee, 3, 1, Qt::AlignLeft);
+    grid->addWidget(m_choice->tee, 3, 1, Qt::AlignLeft);
     auto* figures = new QHBoxLayout;
     for (auto [text, box] : {std::pair{"Par", m_par}, {"Rating", m_rating}, {"Slope", m_slope}}) {
         figures->addWidget(postui::label(text, this));
@@ -80,31 +85,15 @@ scorecard::scorecard(store::tableset& set, std::unique_ptr<posting::postchoices>
     lay->addLayout(buttons);
 
     m_golfers->fill(m_choices->golfers(), m_choices->golfer());
-    fillcourses();
-    fillconfigs();
-    filltees();
+    m_choice->fill();
     showderived();
 
     connect(m_golfers, &golferlist::chosen, this, [this](int i) {
         m_choices->choosegolfer(i);
-        filltees();
+        m_choice->filltees();
         refresh();
     });
-    connect(m_course, &QComboBox::currentIndexChanged, this, [this](int i) {
-        m_choices->choosecourse(i);
-        fillconfigs();
-        filltees();
-        refresh();
-    });
-    connect(m_cfig, &QComboBox::currentIndexChanged, this, [this](int i) {
-        m_choices->chooseconfig(i);
-        filltees();
-        refresh();
-    });
-    connect(m_tee, &QComboBox::currentIndexChanged, this, [this](int i) {
-        m_choices->choosetee(i);
-        refresh();
-    });
+    connect(m_choice, &postui::choicecontrols::changed, this, &scorecard::refresh);
     connect(m_print, &QPushButton::clicked, this, [this] { print(false); });
     connect(m_print, &QWidget::customContextMenuRequested, this, [this] { print(true); });
 }
@@ -129,24 +118,6 @@ scorecard* scorecard::open(const QString& player, QWidget* opener)
             return holes ? new scorecard(*g.common, std::move(choices), std::move(*holes)) : nullptr;
         },
         true, opener);
-}
-
-void scorecard::fillcourses()
-{
-    refill(m_course, m_choices->courses(), m_choices->course(), [](const auto& c) { return c.name; });
-}
-
-void scorecard::fillconfigs()
-{
-    refill(m_cfig, m_choices->configs(), m_choices->config(), [](const QString& c) { return c; });
-    const bool named = m_choices->hasconfigs();
-    m_cfig->setVisible(named);
-    m_cfiglabel->setVisible(named);
-}
-
-void scorecard::filltees()
-{
-    refill(m_tee, m_choices->tees(), m_choices->tee(), [](const auto& t) { return t.color; });
 }
 
 void scorecard::refresh()

@@ -2,7 +2,7 @@
 // scorecard, "Print Score Card": prints a score card for one golfer on one tee of a course, with
 // the strokes the golfer receives on each hole. It works in the common set of open tables beside
 // the post-round wizard and the card, on ids of its own, so it never moves their records.
-#include "forms/posting/postchoices.h"
+#include "forms/posting/postwidgets.h"
 #include "handicap/tables.h"
 
 #include <QWidget>
@@ -29,9 +29,6 @@ public:
     const posting::postchoices& choices() const { return *m_choices; }
 
 private:
-    void fillcourses();
-    void fillconfigs();
-    void filltees();
     void refresh(); // reads the chosen tee's holes and shows what follows from the choices
     void showderived();
     void print(bool generic);
@@ -42,10 +39,7 @@ private:
 
     QComboBox* m_player = nullptr;
     golferlist* m_golfers = nullptr;
-    QComboBox* m_course = nullptr;
-    QLabel* m_cfiglabel = nullptr;
-    QComboBox* m_cfig = nullptr;
-    QComboBox* m_tee = nullptr;
+    postui::choicecontrols* m_choice = nullptr;
     QLineEdit* m_par = nullptr;
     QLineEdit* m_rating = nullptr;
     QLineEdit* m_slope = nullptr;
