@@ -4,12 +4,17 @@
 #include "printworld.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "forms/stats/handicapspread.h"
 #include "forms/stats/spreaddata.h"
 #include "store/fields.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QStyleOptionTitleBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -59,6 +64,7 @@ private slots:
     void golferwithoutrounds();
     void roundnotreckoned();
     void longcoursename();
+    void titlewhole();
 
 private:
     handicapspread* open();
@@ -227,3 +233,28 @@ void tst_spread::longcoursename()
 
 QTEST_MAIN(tst_spread)
 #include "tst_spread.moc"
+
+// In the work area the frame's title bar has room for the whole caption beside its buttons, also
+// beside a maximise button, which the frame of a form opened again in the program may show.
+void tst_spread::titlewhole()
+{
+    QMdiArea area;
+    area.resize(800, 577);
+    area.show();
+    workspace::setarea(&area);
+    QVERIFY(open());
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_form->parentWidget());
+    QVERIFY(sub);
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+    bar.titleBarFlags = sub->windowFlags() | Qt::WindowMaximizeButtonHint;
+    bar.subControls = QStyle::SC_All;
+    bar.text = sub->windowTitle();
+    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, sub);
+    const int need = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(sub->windowTitle());
+    delete m_form;
+    workspace::setarea(nullptr);
+    // The style draws the caption 7 pixels inside either end of its room, and elides what is left over.
+    QVERIFY2(need + 14 <= label.width(), qPrintable(QStringLiteral("%1 + 14 > %2").arg(need).arg(label.width())));
+}

@@ -20,7 +20,7 @@ handicapspread::handicapspread(std::unique_ptr<store::tableset> set, spreads::op
     setWindowTitle(QStringLiteral("Player Handicap Spread"));
 
     auto* row = new QHBoxLayout;
-    m_golfers = statsshared::playerlist(this, row, std::move(opening.golfers), QString(), 160);
+    m_golfers = statsshared::playerlist(this, row, std::move(opening.golfers), QString(), 190);
     row->addStretch(1);
     QPushButton* print = nullptr;
     QHBoxLayout* buttons = statsshared::printrow(this, print);
