@@ -71,6 +71,7 @@ private slots:
     void nines();
     void puttsfollowstrokes();
     void statisticstyped();
+    void buttonswhole();
     void strokesinonetransaction();
     void madeabovechances_data();
     void madeabovechances();
@@ -266,6 +267,19 @@ void tst_scorestats::statisticstyped()
     QCOMPARE(stat(c, "giravail")->value(), 18);
     QTest::mouseClick(child<QPushButton>(c, "poststats"), Qt::LeftButton);
     QCOMPARE(count(*g.set, "SELECT giravail FROM scorestat"), 18);
+}
+
+// Every button of the card stands at its full height, "Post Strokes" in its row under the holes
+// too.
+void tst_scorestats::buttonswhole()
+{
+    scorestats* c = open(71);
+    QVERIFY(c);
+    c->grab();
+    const auto buttons = c->findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 3);
+    for (const QPushButton* b : buttons)
+        QVERIFY2(b->height() >= b->sizeHint().height(), qPrintable(b->objectName()));
 }
 
 // A hole record that cannot be written leaves the round as the wizard wrote it: no holes, no

@@ -174,6 +174,7 @@ QWidget* scorestats::makestrokes()
     m_totalline->setGeometry(headingleft, totalrow, totalsleft + holestat::width - headingleft, holestat::rowheight + 4);
 
     auto* foot = new QHBoxLayout;
+    foot->setContentsMargins(0, 0, 0, 0); // the row's height is the button's own
     for (auto [caption, colour] : {std::pair{"-Poor", QColor(255, 98, 98)}, {"-Average", QColor(64, 255, 255)},
                                    {"-Good", QColor(32, 255, 32)}}) {
         auto* swatch = new QFrame(page);
