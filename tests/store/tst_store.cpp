@@ -91,6 +91,7 @@ private slots:
     void halfwaytransaction();
     void failedinnerstep();
     void lockedatconnect();
+    void missingatconnect();
     void lockedwhilerunning_data();
     void lockedwhilerunning();
     void killedwriter();
@@ -608,6 +609,30 @@ void tst_store::lockedatconnect()
     QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
     QVERIFY(s.valid());
     QVERIFY(s.open("courseinfo"));
+    QCOMPARE(int(errs.seen.size()), 2);
+}
+
+// A database that is not there yet when the set is made: once it appears, the next statement
+// connects and runs, whichever way it reads.
+void tst_store::missingatconnect()
+{
+    fixture::database db;
+    QTemporaryDir folder;
+    fixture::errors errs;
+    tableset s(folder.path());
+    QVERIFY(!s.valid());
+    QCOMPARE(errs.numberat(0), int(store::err_nofile));
+    QVERIFY(QFile::copy(db.path("golfdata.dbc"), folder.filePath("golfdata.dbc")));
+    QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+    QVERIFY(s.valid());
+    QCOMPARE(int(errs.seen.size()), 1);
+
+    tableset t(folder.path() + "/none");
+    QVERIFY(QDir().mkdir(folder.filePath("none")));
+    QVERIFY(QFile::copy(db.path("golfdata.dbc"), folder.filePath("none/golfdata.dbc")));
+    int rows = 0;
+    QVERIFY(t.each("SELECT recno FROM control", {}, [&](const QSqlQuery&) { ++rows; }));
+    QCOMPARE(rows, 1);
     QCOMPARE(int(errs.seen.size()), 2);
 }
 
