@@ -90,6 +90,7 @@ private slots:
     void cascades();
     void halfwaytransaction();
     void failedinnerstep();
+    void quietinsideopening();
     void lockedatconnect();
     void missingatconnect();
     void lockedwhilerunning_data();
@@ -579,6 +580,26 @@ void tst_store::failedinnerstep()
 // Another program holds the database while the set connects: the lock is offered for retry, and
 // Yes connects once it is free. Declined, the set is not connected, and later statements connect
 // again instead of calling the database missing.
+// A failure that work handling its own errors expects says nothing about the opening around it;
+// one the handler declines still stops the opening.
+void tst_store::quietinsideopening()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    fixture::errors errs;
+    store::opening watch;
+    {
+        store::ownerrors quiet;
+        QCOMPARE(s.append("scorehdr", {{"player", "000001"}}), 0); // not open
+        QVERIFY(!quiet.last().isEmpty());
+    }
+    QVERIFY(!watch.failed());
+    QVERIFY(errs.seen.empty());
+    QCOMPARE(s.append("scorehdr", {{"player", "000001"}}), 0);
+    QVERIFY(watch.failed());
+    QCOMPARE(int(errs.seen.size()), 1);
+}
+
 void tst_store::lockedatconnect()
 {
     fixture::database db;
