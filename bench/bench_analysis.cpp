@@ -1,5 +1,6 @@
 // The hole analysis and the putting statistics on a heavy golfer: 5,000 rounds on one course
 // (90,000 hole records, 5,000 on each hole), from the click to the first paint, and each choice.
+#include "firstpaint.h"
 #include "fixture.h"
 #include "history.h"
 
@@ -25,17 +26,7 @@ history::folder& heavy()
 template <class F> void opening(benchmark::State& st)
 {
     heavy();
-    for (auto _ : st) {
-        QPointer<F> f = F::open("000001", "Golfer1");
-        if (!f) {
-            st.SkipWithError("opening failed");
-            return;
-        }
-        f->grab();
-        st.PauseTiming();
-        delete f;
-        st.ResumeTiming();
-    }
+    firstpaint(st, [] { return F::open("000001", "Golfer1"); });
 }
 
 // A choice in one of the window's lists or tabs (turn by turn its rows), until it is painted.

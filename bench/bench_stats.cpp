@@ -1,5 +1,6 @@
 // The statistics window on a heavy golfer: 5,000 rounds posted hole by hole (90,000 hole
 // records). The figures alone, and the window from the click to its first paint.
+#include "firstpaint.h"
 #include "fixture.h"
 #include "history.h"
 
@@ -32,17 +33,7 @@ BENCHMARK(figures)->Unit(benchmark::kMillisecond);
 void window(benchmark::State& st)
 {
     heavy();
-    for (auto _ : st) {
-        statistics* w = statistics::open(QStringLiteral("000001"));
-        if (!w) {
-            st.SkipWithError("opening failed");
-            break;
-        }
-        w->grab();
-        st.PauseTiming();
-        delete w;
-        st.ResumeTiming();
-    }
+    firstpaint(st, [] { return statistics::open(QStringLiteral("000001")); });
 }
 BENCHMARK(window)->Unit(benchmark::kMillisecond);
 

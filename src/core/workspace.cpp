@@ -100,36 +100,24 @@ QMdiSubWindow* show(QWidget* form, QWidget* opener)
 }
 
 namespace {
-std::function<void(bool)>& logohandler()
+// What the main window shows on its background: the logo, the picture.
+enum class backdrop { logo, picture };
+std::function<void(bool)>& handler(backdrop b)
 {
-    static std::function<void(bool)> f;
-    return f;
+    static std::function<void(bool)> f[2];
+    return f[int(b)];
+}
+void call(backdrop b, bool on)
+{
+    if (const auto f = handler(b))
+        f(on);
 }
 } // namespace
 
-void setlogo(bool visible)
-{
-    if (logohandler())
-        logohandler()(visible);
-}
-
-void setlogohandler(std::function<void(bool)> f) { logohandler() = std::move(f); }
-
-namespace {
-std::function<void(bool)>& picturehandler()
-{
-    static std::function<void(bool)> f;
-    return f;
-}
-} // namespace
-
-void setpicture(bool on)
-{
-    if (picturehandler())
-        picturehandler()(on);
-}
-
-void setpicturehandler(std::function<void(bool)> f) { picturehandler() = std::move(f); }
+void setlogo(bool visible) { call(backdrop::logo, visible); }
+void setlogohandler(std::function<void(bool)> f) { handler(backdrop::logo) = std::move(f); }
+void setpicture(bool on) { call(backdrop::picture, on); }
+void setpicturehandler(std::function<void(bool)> f) { handler(backdrop::picture) = std::move(f); }
 
 QMdiSubWindow* showcentred(QWidget* form, bool maximise, QWidget* opener)
 {

@@ -75,6 +75,13 @@ void pagefetch::read()
         const QByteArray bytes = m_reply->read(piece);
         if (bytes.isEmpty())
             break;
+        if (m_body.size() + bytes.size() > pagelimit) {
+            cancel();
+            page p;
+            p.problem = QStringLiteral("The page is larger than %1 bytes.").arg(pagelimit);
+            emit done(p);
+            return;
+        }
         m_body += bytes;
     }
 }
@@ -85,6 +92,8 @@ void pagefetch::finish()
     if (!r)
         return;
     read();
+    if (m_reply != r)
+        return; // too long: read() has dropped it and said so
     m_reply = nullptr;
     r->deleteLater();
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a web page into the program (the map service's driving distances): one plain GET, always
-// from the server and never from a cache, read in pieces of at most 8192 bytes.
+// from the server and never from a cache, read in pieces of at most 8192 bytes, up to pagelimit.
 #include <QByteArray>
 #include <QObject>
 #include <QUrl>
@@ -9,6 +9,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace platform {
+
+// The most a page may hold. A longer one fails as soon as it is known to be longer: a server that
+// sends without end would otherwise fill the memory, since the timeout counts only silence.
+inline constexpr qint64 pagelimit = 4 * 1024 * 1024;
 
 struct page {
     bool ok = false;  // the whole page arrived with a success status

@@ -23,6 +23,8 @@ opening*& innermost()
 
 opening::opening() : m_outer(std::exchange(innermost(), this)) {}
 opening::~opening() { innermost() = m_outer; }
+opening* opening::setaside() { return std::exchange(innermost(), nullptr); }
+void opening::restore(opening* o) { innermost() = o; }
 
 errorhandler seterrorhandler(errorhandler h) { return std::exchange(handler(), std::move(h)); }
 

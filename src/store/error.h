@@ -63,6 +63,11 @@ public:
 
 private:
     friend bool report(const error& e);
+    friend class ownerrors;
+    // Work that handles its own errors sets the watches aside while it runs: a failure it expects
+    // and declines says nothing about the opening around it.
+    static opening* setaside();
+    static void restore(opening* o);
     opening* m_outer;
     bool m_failed = false;
 };
@@ -73,7 +78,7 @@ class ownerrors {
 public:
     enum locks { keep, passon };
     explicit ownerrors(locks l = keep)
-        : m_before(seterrorhandler([this, l](const error& e) {
+        : m_watches(opening::setaside()), m_before(seterrorhandler([this, l](const error& e) {
               m_last = e.message;
               if (l == passon && lockconflict(e.number)) {
                   m_passed = true;
@@ -83,7 +88,11 @@ public:
           }))
     {
     }
-    ~ownerrors() { seterrorhandler(std::move(m_before)); }
+    ~ownerrors()
+    {
+        seterrorhandler(std::move(m_before));
+        opening::restore(m_watches);
+    }
     ownerrors(const ownerrors&) = delete;
     ownerrors& operator=(const ownerrors&) = delete;
     const QString& last() const { return m_last; }
@@ -92,6 +101,7 @@ public:
 private:
     QString m_last;
     bool m_passed = false;
+    opening* m_watches;
     errorhandler m_before;
 };
 

@@ -156,8 +156,14 @@ bool tableset::failed(const error& e)
 bool tableset::run(QSqlQuery& q, const QString& sql, const QVariantList& binds, const QString& table, qint64 recno,
                    here loc)
 {
-    if (!valid() && !connect(sql, table, loc))
-        return false;
+    if (!valid()) {
+        if (!connect(sql, table, loc))
+            return false;
+        // A query made before the first connection has no driver to prepare on.
+        const bool forward = q.isForwardOnly();
+        q = QSqlQuery(m_db);
+        q.setForwardOnly(forward);
+    }
     for (;;) {
         bool ok = q.prepare(sql);
         if (ok) {

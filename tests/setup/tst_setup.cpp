@@ -183,6 +183,9 @@ void tst_setup::fetch_data()
     const QByteArray large(100000, 'x');
     QTest::newRow("page") << int(webserver::reply::page) << 200 << QByteArray("Distance: 5 miles") << true;
     QTest::newRow("larger than one piece") << int(webserver::reply::page) << 200 << large << true;
+    QTest::newRow("at the limit") << int(webserver::reply::page) << 200 << QByteArray(platform::pagelimit, 'x') << true;
+    QTest::newRow("beyond the limit") << int(webserver::reply::page) << 200 << QByteArray(platform::pagelimit + 1, 'x')
+                                      << false;
     QTest::newRow("not found") << int(webserver::reply::page) << 404 << QByteArray("Distance: 5 miles") << false;
     QTest::newRow("server error") << int(webserver::reply::page) << 500 << QByteArray("Distance: 5 miles") << false;
     QTest::newRow("cut off") << int(webserver::reply::cut) << 200 << QByteArray("Distance: 5 miles" + large) << false;

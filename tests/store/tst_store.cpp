@@ -90,7 +90,9 @@ private slots:
     void cascades();
     void halfwaytransaction();
     void failedinnerstep();
+    void quietinsideopening();
     void lockedatconnect();
+    void missingatconnect();
     void lockedwhilerunning_data();
     void lockedwhilerunning();
     void killedwriter();
@@ -578,6 +580,26 @@ void tst_store::failedinnerstep()
 // Another program holds the database while the set connects: the lock is offered for retry, and
 // Yes connects once it is free. Declined, the set is not connected, and later statements connect
 // again instead of calling the database missing.
+// A failure that work handling its own errors expects says nothing about the opening around it;
+// one the handler declines still stops the opening.
+void tst_store::quietinsideopening()
+{
+    fixture::database db;
+    tableset s(db.folder());
+    fixture::errors errs;
+    store::opening watch;
+    {
+        store::ownerrors quiet;
+        QCOMPARE(s.append("scorehdr", {{"player", "000001"}}), 0); // not open
+        QVERIFY(!quiet.last().isEmpty());
+    }
+    QVERIFY(!watch.failed());
+    QVERIFY(errs.seen.empty());
+    QCOMPARE(s.append("scorehdr", {{"player", "000001"}}), 0);
+    QVERIFY(watch.failed());
+    QCOMPARE(int(errs.seen.size()), 1);
+}
+
 void tst_store::lockedatconnect()
 {
     fixture::database db;
@@ -608,6 +630,30 @@ void tst_store::lockedatconnect()
     QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
     QVERIFY(s.valid());
     QVERIFY(s.open("courseinfo"));
+    QCOMPARE(int(errs.seen.size()), 2);
+}
+
+// A database that is not there yet when the set is made: once it appears, the next statement
+// connects and runs, whichever way it reads.
+void tst_store::missingatconnect()
+{
+    fixture::database db;
+    QTemporaryDir folder;
+    fixture::errors errs;
+    tableset s(folder.path());
+    QVERIFY(!s.valid());
+    QCOMPARE(errs.numberat(0), int(store::err_nofile));
+    QVERIFY(QFile::copy(db.path("golfdata.dbc"), folder.filePath("golfdata.dbc")));
+    QCOMPARE(s.scalar("SELECT count(*) FROM control")->toInt(), 1);
+    QVERIFY(s.valid());
+    QCOMPARE(int(errs.seen.size()), 1);
+
+    tableset t(folder.path() + "/none");
+    QVERIFY(QDir().mkdir(folder.filePath("none")));
+    QVERIFY(QFile::copy(db.path("golfdata.dbc"), folder.filePath("none/golfdata.dbc")));
+    int rows = 0;
+    QVERIFY(t.each("SELECT recno FROM control", {}, [&](const QSqlQuery&) { ++rows; }));
+    QCOMPARE(rows, 1);
     QCOMPARE(int(errs.seen.size()), 2);
 }
 

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "forms/shell/myplayer.h"
 #include "platform/clipdevice.h"
+#include "platform/web.h"
 #include "scripted.h"
 
 #include <QComboBox>
@@ -198,6 +199,15 @@ void tst_player::opening()
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(p.form.get(), &activate);
     QCOMPARE(p.state->log.size(), 1);
+    // Help opens the maker's video help page; the player stays open.
+    QList<QUrl> opened;
+    platform::setwebhook([&opened](const QUrl& u) { opened << u; });
+    p.button("help")->click();
+    platform::setwebhook(nullptr);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0].path(), QStringLiteral("/golf/videoerror.htm"));
+    QVERIFY(p.form->isVisible());
+
     // Closing the window stops and releases the clip.
     p.button("play")->click();
     p.form->close();

@@ -115,7 +115,7 @@ myplayer::myplayer(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(m_start, &QPushButton::clicked, this, [this] { seekto(false); });
     connect(m_end, &QPushButton::clicked, this, [this] { seekto(true); });
     connect(help, &QPushButton::clicked, this, [] {
-        platform::openweb(QUrl(QStringLiteral(PLOOM_MAKER_HOST "/golf/videoerror.htm")));
+        platform::openweb(platform::webaddress(QStringLiteral(PLOOM_MAKER_HOST), "/golf/videoerror.htm"));
     });
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     // The timer rests while the user holds the slider, so the two do not fight over its value.
