@@ -179,6 +179,9 @@ private slots:
     void framefitsform_data();
     void framefitsform();
     void puttingcaptionswhole();
+    void pickgolfergone_data();
+    void pickgolfergone();
+    void pickfails();
 };
 
 // From the golfer lookup: Ann's first course, hole 1, with its outcome list, chart and notes.
@@ -453,5 +456,55 @@ void tst_statsforms::puttingcaptionswhole()
         QVERIFY(l->text().contains(QStringLiteral("12600")));
         const QRect need = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter, l->text());
         QVERIFY2(l->contentsRect().contains(need), qPrintable(l->text()));
+    }
+}
+
+void tst_statsforms::pickgolfergone_data()
+{
+    QTest::addColumn<bool>("holes");
+    QTest::newRow("hole analysis") << true;
+    QTest::newRow("putting statistics") << false;
+}
+
+// A golfer deleted while the window is open: said so, and the window and its list stay on the
+// golfer shown.
+void tst_statsforms::pickgolfergone()
+{
+    QFETCH(bool, holes);
+    QWidget* f = holes ? static_cast<QWidget*>(openapproach()) : static_cast<QWidget*>(graphmisc::open("000001", "Ann Archer"));
+    QVERIFY(f);
+    const QString title = f->windowTitle();
+    const QString before = text(f, holes ? "lscores" : "Lconverts");
+    {
+        tableset s(m_db->db.folder());
+        QVERIFY(s.open("player"));
+        QVERIFY(s.markwhere("player", "player = ?", {"000002"}));
+    }
+    m_boxes->answer(messages::answer::ok);
+    child<QComboBox>(f, "Comboplayer")->setCurrentIndex(1);
+    QCOMPARE(m_boxes->texts(), QStringList{"This golfer is no longer on file."});
+    QCOMPARE(child<QComboBox>(f, "Comboplayer")->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(f->windowTitle(), title);
+    QCOMPARE(text(f, holes ? "lscores" : "Lconverts"), before);
+}
+
+// A pick whose reading fails (another program holds the database): the failure is reported and
+// the list stays on the golfer shown, whose figures the window still shows.
+void tst_statsforms::pickfails()
+{
+    for (const bool holes : {true, false}) {
+        QWidget* f = holes ? static_cast<QWidget*>(openapproach()) : static_cast<QWidget*>(graphmisc::open("000001", "Ann Archer"));
+        QVERIFY(f);
+        const QString title = f->windowTitle();
+        {
+            fixture::exclusiveholder other(m_db->db.path("golfdata.dbc"));
+            QVERIFY(other.holding());
+            child<QComboBox>(f, "Comboplayer")->setCurrentIndex(1);
+        }
+        QVERIFY(!m_errors->seen.empty());
+        m_errors->seen.clear();
+        QCOMPARE(child<QComboBox>(f, "Comboplayer")->currentText(), QStringLiteral("Ann"));
+        QCOMPARE(f->windowTitle(), title);
+        delete f;
     }
 }

@@ -342,15 +342,16 @@ void approach::colourtabs()
 
 void approach::choosegolfer(int row)
 {
-    const golferrow* g = row >= 0 && row < int(m_golferlist->rows().size()) ? &m_golferlist->rows()[size_t(row)] : nullptr;
-    if (!g)
+    const auto who = statsshared::pick(*m_set, m_golferlist, row, m_player);
+    if (!who)
         return;
-    const auto name = statsshared::fullname(*m_set, g->player);
-    const auto v = name ? analysis::loadgolfer(*m_set, g->player, m_hole) : std::nullopt;
-    if (!v)
+    const auto v = analysis::loadgolfer(*m_set, who->player, m_hole);
+    if (!v) {
+        statsshared::unpick(m_golferlist, m_player);
         return;
-    m_player = g->player;
-    setWindowTitle(caption(*name));
+    }
+    m_player = who->player;
+    setWindowTitle(caption(who->name));
     showgolfer(*v);
 }
 

@@ -144,14 +144,15 @@ void graphmisc::showfigures(const putting::figures& f)
 
 void graphmisc::choosegolfer(int row)
 {
-    if (row < 0 || row >= int(m_golferlist->rows().size()))
+    const auto who = statsshared::pick(*m_set, m_golferlist, row, m_player);
+    if (!who)
         return;
-    const QString id = m_golferlist->rows()[size_t(row)].player;
-    const auto name = statsshared::fullname(*m_set, id);
-    const auto f = name ? putting::load(*m_set, id) : std::nullopt;
-    if (!f)
+    const auto f = putting::load(*m_set, who->player);
+    if (!f) {
+        statsshared::unpick(m_golferlist, m_player);
         return;
-    m_player = id;
-    setWindowTitle(caption(*name));
+    }
+    m_player = who->player;
+    setWindowTitle(caption(who->name));
     showfigures(*f);
 }

@@ -204,7 +204,7 @@ statistics* statistics::open(const QString& player, QWidget* opener)
     if (!o || watch.failed()) {
         // A store failure has been reported already; a golfer deleted meanwhile has not.
         if (o.isabsent())
-            messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer"));
+            statsshared::saygone();
         return nullptr;
     }
     auto* form = new statistics(std::move(*o), year);
@@ -262,8 +262,8 @@ void statistics::picked(int)
     if (!f) {
         // The list goes back to the golfer still shown; a store failure has been reported.
         if (f.isabsent())
-            messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer"));
-        m_golfers->fill(m_golfers->rows(), golferlist::find(m_golfers->rows(), m_figures.who.player));
+            statsshared::saygone();
+        statsshared::unpick(m_golfers, m_figures.who.player);
         return;
     }
     m_figures = std::move(*f);

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/workspace.h"
+#include "errors/messages.h"
 #include "store/fields.h"
 
 #include <QBoxLayout>
@@ -49,6 +50,25 @@ golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> go
     row->addWidget(box);
     return list;
 }
+
+std::optional<picked> pick(store::tableset& s, golferlist* list, int row, const QString& shown)
+{
+    if (row < 0 || row >= int(list->rows().size()))
+        return std::nullopt;
+    const QString id = list->rows()[size_t(row)].player;
+    const auto name = fullname(s, id);
+    if (name && name->isEmpty())
+        saygone();
+    if (!name || name->isEmpty()) {
+        unpick(list, shown);
+        return std::nullopt;
+    }
+    return picked{id, *name};
+}
+
+void unpick(golferlist* list, const QString& shown) { list->fill(list->rows(), golferlist::find(list->rows(), shown)); }
+
+void saygone() { messages::information(QStringLiteral("This golfer is no longer on file."), QStringLiteral("Golfer")); }
 
 QHBoxLayout* printrow(QWidget* form, QPushButton*& print)
 {

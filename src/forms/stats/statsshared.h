@@ -39,6 +39,19 @@ template <class Form> Form* build(const QStringList& tables, const QString& play
 golferlist* playerlist(QWidget* form, QBoxLayout* row, std::vector<golferrow> golfers, const QString& passed,
                        int width = 130);
 
+// A golfer chosen in the "Player" list, with the full name.
+struct picked {
+    QString player;
+    QString name;
+};
+// The golfer of the list's row; empty when that golfer is no longer on file (the user is told) or
+// the store failed (it reported why), and the list is back on the golfer shown.
+std::optional<picked> pick(store::tableset& s, golferlist* list, int row, const QString& shown);
+// The list back on the golfer shown, after a pick whose figures could not be read.
+void unpick(golferlist* list, const QString& shown);
+// "This golfer is no longer on file."
+void saygone();
+
 // "Print" (print) and "Exit" (exit, which closes form) at the right of a new row.
 QHBoxLayout* printrow(QWidget* form, QPushButton*& print);
 
