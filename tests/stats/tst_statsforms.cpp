@@ -507,4 +507,19 @@ void tst_statsforms::pickfails()
         QCOMPARE(f->windowTitle(), title);
         delete f;
     }
+    // The hole analysis's course list and hole tabs alike.
+    approach* f = openapproach();
+    QVERIFY(f);
+    const QString scores = text(f, "lscores");
+    {
+        fixture::exclusiveholder other(m_db->db.path("golfdata.dbc"));
+        child<QComboBox>(f, "Combocourse")->setCurrentIndex(2);
+        child<QTabBar>(f, "holetabs")->setCurrentIndex(2);
+    }
+    m_errors->seen.clear();
+    QCOMPARE(child<QComboBox>(f, "Combocourse")->currentText(), QStringLiteral("Alder Glen"));
+    QCOMPARE(f->course(), QStringLiteral("000101"));
+    QCOMPARE(child<QTabBar>(f, "holetabs")->currentIndex(), 0);
+    QCOMPARE(f->currenthole(), 1);
+    QCOMPARE(text(f, "lscores"), scores);
 }

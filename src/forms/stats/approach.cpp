@@ -297,6 +297,7 @@ void approach::showgolfer(const analysis::golferview& v)
         m_courselist->setCurrentIndex(m_courses.empty() ? -1 : 0);
     }
     m_course = m_courses.empty() ? QString() : m_courses.front().id;
+    m_courserow = m_courses.empty() ? -1 : 0;
     showcourse(v.first);
 }
 
@@ -361,9 +362,14 @@ void approach::choosecourse(int row)
         return;
     const QString id = m_courses[size_t(row)].id;
     const auto v = analysis::loadcourse(*m_set, m_player, id, m_hole);
-    if (!v)
+    if (!v) {
+        // The store said why; the list goes back to the course shown.
+        const QSignalBlocker quiet(m_courselist);
+        m_courselist->setCurrentIndex(m_courserow);
         return;
+    }
     m_course = id;
+    m_courserow = row;
     showcourse(*v);
 }
 
@@ -371,14 +377,15 @@ void approach::choosehole(int hole)
 {
     if (hole < 1 || hole > holes18::holes)
         return;
-    m_hole = hole;
+    const auto v = analysis::calcstats(*m_set, m_player, m_course, hole);
+    // When the store failed (it said why) the tabs go back to the hole shown.
+    if (v)
+        m_hole = hole;
     colourtabs();
-    if (m_tabs->currentIndex() != hole - 1) {
+    if (m_tabs->currentIndex() != m_hole - 1) {
         const QSignalBlocker quiet(m_tabs);
-        m_tabs->setCurrentIndex(hole - 1);
+        m_tabs->setCurrentIndex(m_hole - 1);
     }
-    if (const auto v = analysis::calcstats(*m_set, m_player, m_course, hole))
+    if (v)
         showhole(*v);
-    else
-        m_chart->sethole(hole);
 }

@@ -62,6 +62,7 @@ private:
     std::unique_ptr<store::tableset> m_set;
     QString m_player;
     QString m_course;
+    int m_courserow = -1; // the course list's row of m_course
     int m_hole = 1;
     std::vector<analysis::course> m_courses;
 
