@@ -179,6 +179,9 @@ approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* pa
     m_notes = new QPlainTextEdit(this);
     m_notes->setObjectName(QStringLiteral("coursenotes"));
     m_notes->setReadOnly(true);
+    // The notes take the room the chart leaves: a wish of their own would make the window's
+    // preferred width pass its fixed one, and its frame in the work area wider than the window.
+    m_notes->setSizePolicy(QSizePolicy::Ignored, m_notes->sizePolicy().verticalPolicy());
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_chart);
     bottom->addWidget(m_notes, 1);

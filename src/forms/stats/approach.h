@@ -36,8 +36,6 @@ public:
 
     approach(std::unique_ptr<store::tableset> set, start data, QWidget* parent = nullptr);
     ~approach() override;
-    // The size it keeps, which its layout would make wider: the frame in the work area takes this.
-    QSize sizeHint() const override { return QWidget::sizeHint().boundedTo(maximumSize()); }
     // Opens the window in the work area with the golfer id and display name; null when the
     // tables could not be read (the store said why). opener gets the activation back at closing.
     static approach* open(const QString& player, const QString& name, QWidget* opener = nullptr);

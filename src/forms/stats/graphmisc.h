@@ -27,8 +27,6 @@ public:
 
     graphmisc(std::unique_ptr<store::tableset> set, start data, QWidget* parent = nullptr);
     ~graphmisc() override;
-    // The size it keeps, which its layout would make wider: the frame in the work area takes this.
-    QSize sizeHint() const override { return QWidget::sizeHint().boundedTo(maximumSize()); }
     // Opens the window in the work area with the golfer id and full name; null when the tables
     // could not be read (the store said why).
     // opener gets the activation back at closing.
