@@ -73,8 +73,8 @@ private slots:
     void statisticstyped();
     void buttonswhole();
     void strokesinonetransaction();
-    void madeabovechances_data();
-    void madeabovechances();
+    void countsabovechances_data();
+    void countsabovechances();
     void exitasks();
 };
 
@@ -313,41 +313,57 @@ void tst_scorestats::strokesinonetransaction()
     QCOMPARE(count(*g.set, "SELECT isstrokes + score FROM scorehdr WHERE player = '000009'"), 99);
 }
 
-void tst_scorestats::madeabovechances_data()
+void tst_scorestats::countsabovechances_data()
 {
-    QTest::addColumn<int>("udchances");
-    QTest::addColumn<int>("updown");
-    QTest::addColumn<int>("sschances");
-    QTest::addColumn<int>("sandsave");
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<QString>("typed");   // "field=value ...", typed in this order
     QTest::addColumn<QString>("refused"); // the box, "" when posted
-    QTest::newRow("as many made as chances") << 3 << 3 << 2 << 2 << "";
+    QTest::newRow("as many made as chances") << 0 << "udchances=3 updown=3 sschances=2 sandsave=2" << "";
+    QTest::newRow("every count at its most") << 0
+        << "giravail=18 gir=18 fwyhithole=18 fwyhit=18 udchances=18 updown=18 sschances=18 sandsave=18 totdrvhole=18"
+        << "";
     QTest::newRow("up and downs above chances")
-        << 2 << 3 << 0 << 0 << "Up & Downs Made (3) cannot be more than Up & Down Chances (2).";
+        << 0 << "udchances=2 updown=3" << "Up & Downs Made (3) cannot be more than Up & Down Chances (2).";
     QTest::newRow("sand saves without a chance")
-        << 0 << 0 << 0 << 1 << "Sand Saves Made (1) cannot be more than Sand Save Chances (0).";
+        << 0 << "sandsave=1" << "Sand Saves Made (1) cannot be more than Sand Save Chances (0).";
+    QTest::newRow("greens hit above greens available")
+        << 0 << "giravail=5 gir=10" << "Greens Hit (10) cannot be more than Greens Available (5).";
+    QTest::newRow("fairways hit above driving holes")
+        << 0 << "fwyhithole=3 fwyhit=9" << "Fairways Hit (9) cannot be more than Driving Holes (3).";
+    QTest::newRow("greens available above the holes played")
+        << 1 << "giravail=12" << "Greens Available (12) cannot be more than the holes played (9).";
+    QTest::newRow("driving holes above the holes played")
+        << 1 << "fwyhithole=10 fwyhit=2" << "Driving Holes (10) cannot be more than the holes played (9).";
+    QTest::newRow("up and down chances above the holes played")
+        << 1 << "udchances=11" << "Up & Down Chances (11) cannot be more than the holes played (9).";
+    QTest::newRow("sand save chances above the holes played")
+        << 1 << "sschances=10 sandsave=1" << "Sand Save Chances (10) cannot be more than the holes played (9).";
+    QTest::newRow("total driving holes above the holes played")
+        << 1 << "totdrvhole=14" << "Total Driving Holes (14) cannot be more than the holes played (9).";
 }
 
-// A made count above its chances is refused and nothing is stored; the button stays for another
-// try.
-void tst_scorestats::madeabovechances()
+// A made count above its chances, or a count of holes above the holes played, is refused with a
+// box that names both, and nothing is stored; the button stays for another try.
+void tst_scorestats::countsabovechances()
 {
-    QFETCH(int, udchances);
-    QFETCH(int, updown);
-    QFETCH(int, sschances);
-    QFETCH(int, sandsave);
+    QFETCH(int, sides);
+    QFETCH(QString, typed);
     QFETCH(QString, refused);
     golf& g = *m_session.g;
-    scorestats* c = open(71);
+    scorestats* c = open(sides ? 35 : 71, sides); // the strokes match: no question
     QVERIFY(c);
     QTest::mouseClick(child<QPushButton>(c, "poststrokes"), Qt::LeftButton);
-    stat(c, "udchances")->setValue(udchances);
-    stat(c, "updown")->setValue(updown);
-    stat(c, "sschances")->setValue(sschances);
-    stat(c, "sandsave")->setValue(sandsave);
+    for (const QString& entry : typed.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList fv = entry.split('=');
+        QSpinBox* b = stat(c, qPrintable(fv[0]));
+        b->setValue(fv[1].toInt());
+        QCOMPARE(b->value(), fv[1].toInt());
+    }
     if (!refused.isEmpty())
         m_session.boxes->answer(answer::ok);
     QTest::mouseClick(child<QPushButton>(c, "poststats"), Qt::LeftButton);
     QCOMPARE(m_session.boxes->texts(), refused.isEmpty() ? QStringList() : QStringList{refused});
+    QCOMPARE(m_session.boxes->titles(), refused.isEmpty() ? QStringList() : QStringList{"Post Statistics"});
     QCOMPARE(count(*g.set, "SELECT count(*) FROM scorestat"), refused.isEmpty() ? 1 : 0);
     QCOMPARE(count(*g.set, "SELECT isstats FROM scorehdr"), refused.isEmpty() ? 1 : 0);
     QCOMPARE(child<QPushButton>(c, "poststats")->isEnabled(), !refused.isEmpty());

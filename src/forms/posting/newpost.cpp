@@ -498,19 +498,43 @@ postoutcome postnext(store::tableset& s, nextpost p)
     return post.commit();
 }
 
-std::optional<QString> checkcounts(const cardcounts& c)
+std::optional<QString> checkcounts(const cardcounts& c, int holesplayed)
 {
-    if (c.updown > c.udchances)
-        return QStringLiteral("Up & Downs Made (%1) cannot be more than Up & Down Chances (%2).").arg(c.updown).arg(c.udchances);
-    if (c.sandsave > c.sschances)
-        return QStringLiteral("Sand Saves Made (%1) cannot be more than Sand Save Chances (%2).").arg(c.sandsave).arg(c.sschances);
+    // Each count of holes with the count it cannot exceed (none: the holes played), in the order
+    // of the Statistics page; a chance comes before what was made of it.
+    struct bound {
+        const char* caption;
+        int cardcounts::*count;
+        const char* basecaption;
+        int cardcounts::*base;
+    };
+    static constexpr bound bounds[] = {
+        {"Greens Available", &cardcounts::giravail, nullptr, nullptr},
+        {"Greens Hit", &cardcounts::gir, "Greens Available", &cardcounts::giravail},
+        {"Driving Holes", &cardcounts::fwyhithole, nullptr, nullptr},
+        {"Fairways Hit", &cardcounts::fwyhit, "Driving Holes", &cardcounts::fwyhithole},
+        {"Up & Down Chances", &cardcounts::udchances, nullptr, nullptr},
+        {"Up & Downs Made", &cardcounts::updown, "Up & Down Chances", &cardcounts::udchances},
+        {"Sand Save Chances", &cardcounts::sschances, nullptr, nullptr},
+        {"Sand Saves Made", &cardcounts::sandsave, "Sand Save Chances", &cardcounts::sschances},
+        {"Total Driving Holes", &cardcounts::totdrvhole, nullptr, nullptr},
+    };
+    for (const bound& b : bounds) {
+        const int most = b.base ? c.*b.base : holesplayed;
+        if (c.*b.count > most)
+            return QStringLiteral("%1 (%2) cannot be more than %3 (%4).")
+                .arg(QLatin1String(b.caption))
+                .arg(c.*b.count)
+                .arg(b.basecaption ? QLatin1String(b.basecaption) : QLatin1String("the holes played"))
+                .arg(most);
+    }
     return std::nullopt;
 }
 
 postoutcome poststatistics(store::tableset& s, const cardround& r, int holesplayed, int score, const cardcounts& c)
 {
     poster post{s};
-    if (const auto problem = checkcounts(c))
+    if (const auto problem = checkcounts(c, holesplayed))
         return post.fail(*problem);
     if (auto problem = post.begin(r))
         return *problem;

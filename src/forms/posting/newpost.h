@@ -238,10 +238,10 @@ struct strokespost {
 };
 postoutcome poststrokes(store::tableset& s, const strokespost& p);
 // Then the statistics as typed: the scorestat record and isstats, once, after the strokes. A made
-// count above its chances is refused.
+// count above its chances, or a count of holes above the holes played, is refused.
 postoutcome poststatistics(store::tableset& s, const cardround& r, int holesplayed, int score, const cardcounts& c);
 // Why typed counts cannot be stored; empty when they can.
-std::optional<QString> checkcounts(const cardcounts& c);
+std::optional<QString> checkcounts(const cardcounts& c, int holesplayed);
 
 // The tables the posting works on, opened shared where not open yet.
 bool opentables(store::tableset& s);

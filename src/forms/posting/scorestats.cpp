@@ -324,7 +324,7 @@ void scorestats::poststrokes()
 void scorestats::poststats()
 {
     const carddata::cardcounts c = m_stats->counts();
-    if (const auto problem = carddata::checkcounts(c)) {
+    if (const auto problem = carddata::checkcounts(c, m_holesplayed)) {
         messages::information(*problem, QStringLiteral("Post Statistics"));
         return;
     }
