@@ -300,6 +300,11 @@ void tst_olderforms::refusedtee_data()
                                         << "There is no course 000999 on file; nothing was posted." << 0 << 0 << 0;
     QTest::newRow("no colour") << "000101" << "" << true << int(kind::information)
                                << "Enter the course id and the tee colour first." << 0 << 0 << 0;
+    QTest::newRow("course with named configurations")
+        << "000102" << "GOLD" << true << int(kind::information)
+        << "Course 000102 has named configurations, and this form makes tees of courses without configurations; "
+           "nothing was posted."
+        << 0 << 0 << 0;
 }
 
 // A tee that exists already gets no second one; whatever is refused writes nothing.
@@ -316,6 +321,10 @@ void tst_olderforms::refusedtee()
     fixture::put(*m_data.set, "tees", {{"course", "000101"}, {"color", "BLUE"}, {"rating", 70.0}, {"slope", 120}});
     for (const char* side : {"1", "2"})
         fixture::put(*m_data.set, "course", {{"course", "000101"}, {"color", "BLUE"}, {"side", side}, {"h1par", 5}});
+    // A course whose tees all belong to its configurations.
+    fixture::put(*m_data.set, "courseinfo", {{"course", "000102"}, {"name", "Tamberlin Oaks"}, {"config", 2}});
+    for (const char* cfig : {"NORTH", "SOUTH"})
+        fixture::put(*m_data.set, "coursecfig", {{"course", "000102"}, {"cfigname", cfig}});
     fixture::scripted boxes;
     if (box == int(kind::information))
         boxes.answer(answer::ok);

@@ -119,6 +119,12 @@ void coursemaint::post()
         messages::information(QStringLiteral("There is no course %1 on file; nothing was posted.").arg(k.course),
                               QStringLiteral("Form1"));
         break;
+    case teedata::entered::namedconfigs:
+        messages::information(QStringLiteral("Course %1 has named configurations, and this form makes tees of courses "
+                                             "without configurations; nothing was posted.")
+                                  .arg(k.course),
+                              QStringLiteral("Form1"));
+        break;
     case teedata::entered::failed:
         messages::exclamation(QStringLiteral("The tee was not posted; nothing was stored."), QStringLiteral("Form1"));
         break;

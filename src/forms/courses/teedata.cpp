@@ -81,11 +81,14 @@ entered entertee(store::tableset& s, const teekey& k, tee values)
     store::transaction t(s);
     if (!t.ok())
         return entered::failed;
-    const auto known = s.scalar(QStringLiteral("SELECT count(*) FROM courseinfo WHERE course = ?"), {key::course(k.course)});
-    if (!known)
+    const auto course = s.selectone(QStringLiteral("SELECT config FROM courseinfo WHERE course = ?"), {key::course(k.course)});
+    if (!course)
         return entered::failed;
-    if (known->toInt() == 0)
+    if (course->isEmpty())
         return entered::nocourse;
+    // A tee without a configuration on such a course is one that no other form can reach.
+    if (store::namedconfigs(course->value(fields::courseinfo::config)))
+        return entered::namedconfigs;
     switch (coursedata::addtee(s, k.course, k.cfigname, k.color)) {
     case coursedata::added::exists:
         return entered::exists;

@@ -27,9 +27,10 @@ tee readtee(store::tableset& s, const teekey& key);
 bool savetee(store::tableset& s, const tee& t);
 
 // A new tee made in one step, with its ratings, slopes and holes: its tees row and both hole rows
-// in one transaction. A tee that exists already, or a course that is not on file, gets nothing.
-// The set must have courseinfo, tees and course open.
-enum class entered { yes, exists, nocourse, failed };
+// in one transaction. A tee that exists already, a course that is not on file, or one with named
+// configurations (the tee has none), gets nothing. The set must have courseinfo, tees and course
+// open.
+enum class entered { yes, exists, nocourse, namedconfigs, failed };
 entered entertee(store::tableset& s, const teekey& k, tee values);
 
 // The sum of holes first to last (1 to 18) of a list of hole values.
