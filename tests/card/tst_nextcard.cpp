@@ -1,6 +1,7 @@
 // The older hole-by-hole entry form, which no menu opens, driven through its named controls, and
 // what its "Post" stores.
 #include "cardfixture.h"
+#include "../posting/postfixture.h"
 #include "formtest.h"
 #include "scripted.h"
 
@@ -64,6 +65,8 @@ private slots:
     void storedcodes();
     void postsonce();
     void zerobases();
+    void notonfile_data();
+    void notonfile();
 };
 
 // Every kind of entry on three holes, the rest at par: the captions follow, and Post stores the
@@ -328,6 +331,38 @@ void tst_nextcard::zerobases()
     QCOMPARE(caption(c, "updowns"), QStringLiteral("Up & downs 0 for 0 (0.00%)"));
     QCOMPARE(caption(c, "drive"), QStringLiteral("Average drive, 0 yards"));
     QCOMPARE(caption(c, "misshits"), QStringLiteral("Miss hits 0 (0.00%)"));
+}
+
+void tst_nextcard::notonfile_data()
+{
+    QTest::addColumn<QString>("course");
+    QTest::addColumn<QString>("tee");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("course not on file") << "000099" << "WHITE"
+                                        << "There is no course 000099 on file; no round can be posted on it.";
+    QTest::newRow("tee not on file") << "000001" << "RED"
+                                     << "Course 000001 has no RED tee on file; no round can be posted on it.";
+}
+
+// A course or tee that is not on file opens no form: one box says why, and nothing is stored or
+// changed, the golfer's round number and the marks of the rounds included.
+void tst_nextcard::notonfile()
+{
+    QFETCH(QString, course);
+    QFETCH(QString, tee);
+    QFETCH(QString, text);
+    golf& g = *m_session.g;
+    g.earlier({80, 82, 84, 86, 88}, played);
+    const QStringList before = postfixture::snapshot(*g.set);
+    cardround r = g.round;
+    r.course = course;
+    r.tee = tee;
+    m_session.boxes->answer(answer::ok);
+    QVERIFY(!nextcard::open(*g.set, r, store::sides::all, played));
+    QCOMPARE(m_session.boxes->texts(), QStringList{text});
+    QCOMPARE(m_session.boxes->shown[0].type, messages::kind::information);
+    QVERIFY(!formtest::opened<nextcard>());
+    QCOMPARE(postfixture::snapshot(*g.set), before);
 }
 
 QTEST_MAIN(tst_nextcard)

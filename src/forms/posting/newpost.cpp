@@ -93,6 +93,7 @@ std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
         f.gender = p.gender;
         f.handicap = p.handicap;
     }
+    f.courseonfile = !course->isEmpty();
     f.course = course->value(crs::name).toString().trimmed();
     f.namedconfigs = store::namedconfigs(course->value(crs::config));
     const auto tee = loadtee(s, o.round, f.namedconfigs);
@@ -124,6 +125,15 @@ std::optional<nextfacts> loadnext(store::tableset& s, const cardopening& o)
                                  binds);
     if (!tee)
         return std::nullopt;
+    if (!f.card.courseonfile) {
+        f.notonfile = QStringLiteral("There is no course %1 on file; no round can be posted on it.").arg(o.round.course.trimmed());
+        return f;
+    }
+    if (tee->isEmpty()) {
+        f.notonfile = QStringLiteral("Course %1 has no %2 tee on file; no round can be posted on it.")
+                          .arg(o.round.course.trimmed(), o.round.tee.trimmed());
+        return f;
+    }
     const bool men = f.card.gender == 1;
     f.rating = tee->value(men ? fields::tees::rating : fields::tees::wrating).toDouble();
     f.slope = tee->value(men ? fields::tees::slope : fields::tees::wslope).toInt();

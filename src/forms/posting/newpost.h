@@ -61,6 +61,7 @@ struct cardfacts {
     bool useesc = false;
     int gender = 1;
     double handicap = 0; // the golfer's index as last stored
+    bool courseonfile = false;
     QString course; // the course's name
     bool namedconfigs = false;
     teeholes tee;   // only the nines played
@@ -211,6 +212,7 @@ struct nextfacts {
     double rating = 0;
     int slope = 0;
     QString esc;
+    QString notonfile; // why no round can be posted: the course or its tee is not on file
 };
 std::optional<nextfacts> loadnext(store::tableset& s, const cardopening& o);
 

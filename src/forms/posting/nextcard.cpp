@@ -119,6 +119,10 @@ nextcard* nextcard::open(store::tableset& s, const cardround& r, store::sides si
         messages::exclamation(QStringLiteral("The hole-by-hole entry form could not be opened."), QStringLiteral("Post Round"));
         return nullptr;
     }
+    if (!facts->notonfile.isEmpty()) {
+        messages::information(facts->notonfile, QStringLiteral("Post Round"));
+        return nullptr;
+    }
     o.esc = facts->esc;
     return workspace::open([&] { return new nextcard(s, o, *facts); });
 }

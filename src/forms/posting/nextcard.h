@@ -19,7 +19,8 @@ class nextcard : public holecard {
 public:
     nextcard(store::tableset& s, const cardopening& o, const carddata::nextfacts& f, QWidget* parent = nullptr);
     // Opens the form in the work area for the round's golfer, course, configuration and tee, the
-    // holes played and the date; null (after saying why) when the store failed.
+    // holes played and the date; null (after saying why) when the store failed or the course or
+    // its tee is not on file.
     static nextcard* open(store::tableset& s, const cardround& r, store::sides sides, const QDate& date);
 
     bool posted() const { return m_posted; }
