@@ -5,7 +5,13 @@
 #include "formtest.h"
 #include "scripted.h"
 
+#include "core/globals.h"
+#include "forms/posting/entercard.h"
 #include "forms/posting/nextcard.h"
+#include "forms/posting/postscore.h"
+#include "handicap/tables.h"
+#include "widgets/enter9.h"
+#include "widgets/enterstrokesputts.h"
 #include "widgets/phole.h"
 
 #include <QCheckBox>
@@ -14,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -67,6 +74,8 @@ private slots:
     void zerobases();
     void notonfile_data();
     void notonfile();
+    void sameadjusted_data();
+    void sameadjusted();
 };
 
 // Every kind of entry on three holes, the rest at par: the captions follow, and Post stores the
@@ -225,7 +234,7 @@ void tst_nextcard::headercarries_data()
 {
     QTest::addColumn<int>("gender");
     QTest::addColumn<int>("useesc");
-    QTest::addColumn<double>("handicap");
+    QTest::addColumn<double>("index"); // the starting index: the golfer has no rounds yet
     QTest::addColumn<double>("rating");
     QTest::addColumn<int>("slope");
     QTest::addColumn<int>("ags"); // of 10 strokes on hole 1 (par 4), the rest at par: 77
@@ -235,18 +244,18 @@ void tst_nextcard::headercarries_data()
     QTest::newRow("no equitable stroke control") << 1 << 0 << 20.0 << 70.0 << 113 << 77;
 }
 
-// The header carries the adjusted score under the golfer's limit, the course name, the rating
-// and slope by gender and a posting type that counts.
+// The header carries the adjusted score under the limit of the golfer's index, the course name,
+// the rating and slope by gender and a posting type that counts.
 void tst_nextcard::headercarries()
 {
     QFETCH(int, gender);
     QFETCH(int, useesc);
-    QFETCH(double, handicap);
+    QFETCH(double, index);
     QFETCH(double, rating);
     QFETCH(int, slope);
     QFETCH(int, ags);
     golf& g = *m_session.g;
-    g.set->exec("UPDATE main.player SET gender = ?, useesc = ?, handicap = ?", {gender, useesc, handicap});
+    g.set->exec("UPDATE main.player SET gender = ?, useesc = ?, startphi = ?", {gender, useesc, index});
     nextcard* c = open();
     QVERIFY(c);
     panel(c, 1)->strokes->setValue(10);
@@ -258,7 +267,7 @@ void tst_nextcard::headercarries()
     QCOMPARE(h.value("slope").toInt(), slope);
     QCOMPARE(h.value("posttype").toString(), QStringLiteral("1"));
     QCOMPARE(h.value("coursename").toString(), QStringLiteral("Maple Hills"));
-    QCOMPARE(g.set->scalar("SELECT handicap FROM player")->toDouble(), handicap);
+    QCOMPARE(g.set->scalar("SELECT handicap FROM player")->toDouble(), 20.0); // the form stores no index
 }
 
 void tst_nextcard::storedcodes_data()
@@ -363,6 +372,69 @@ void tst_nextcard::notonfile()
     QCOMPARE(m_session.boxes->shown[0].type, messages::kind::information);
     QVERIFY(!formtest::opened<nextcard>());
     QCOMPARE(postfixture::snapshot(*g.set), before);
+}
+
+void tst_nextcard::sameadjusted_data()
+{
+    QTest::addColumn<bool>("wizard"); // posted through the wizard and the live card, else through this form
+    QTest::newRow("the hole-by-hole entry form") << false;
+    QTest::newRow("the wizard and the live card") << true;
+}
+
+// A golfer whose stored handicap (5.0, limit double bogey) lags the index of the rounds (13.5,
+// limit 7 on slope 113) gets the same adjusted score from every form: 79 strokes with a 9 on the
+// par-4 first count 77.
+void tst_nextcard::sameadjusted()
+{
+    QFETCH(bool, wizard);
+    golf& g = *m_session.g;
+    // Five rounds on a tee rated 69.9: the lowest differential, 14.1, times 0.96.
+    for (int n = 1; n <= 5; ++n)
+        fixture::put(*g.set, "scorehdr", {{"round", n}, {"player", "000001"}, {"posttype", "1"}, {"course", "000001"},
+                                          {"tee", "WHITE"}, {"rating", 69.9}, {"slope", 113}, {"par", 71},
+                                          {"date", played.addDays(-7 * n)}, {"holes", 18}, {"score", 82 + 2 * n},
+                                          {"ags", 82 + 2 * n}, {"fee", 30.0}});
+    g.set->exec("UPDATE main.player SET round = 5, handicap = 5.0");
+    QCOMPARE(handicap::calcphi(*g.set, "000001", handicap::variant::B).value(), 13.5);
+    const std::pair<int, int> over[] = {{1, 9}, {4, 5}, {5, 5}, {9, 5}}; // the rest at par: 79
+
+    if (wizard) {
+        globals::get().common = g.set.get();
+        QPointer<postscore> w = postscore::open(QStringLiteral("000001"));
+        QVERIFY(w);
+        const auto click = [&](const char* name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); };
+        child<QRadioButton>(w, "posttype1")->click();
+        click("next1");
+        click("next2");
+        child<QSpinBox>(w, "gross")->setValue(79);
+        click("post");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+        entercard* c = formtest::opened<entercard>();
+        QVERIFY(c);
+        // The card's holes start empty: every hole is entered.
+        for (int n = 1; n <= 18; ++n) {
+            int strokes = cardfixture::pars[n - 1];
+            for (const auto& [hole, s] : over)
+                if (hole == n)
+                    strokes = s;
+            auto* nine = child<enter9>(c, n <= 9 ? "front" : "back");
+            child<QSpinBox>(nine->sp(), QStringLiteral("scr%1").arg(n <= 9 ? n : n - 9))->setValue(strokes);
+        }
+        QTest::mouseClick(child<QPushButton>(c, "postbutton"), Qt::LeftButton);
+        QVERIFY(c->posted());
+        globals::get().common = nullptr;
+    } else {
+        nextcard* c = open();
+        QVERIFY(c);
+        for (const auto& [hole, strokes] : over)
+            panel(c, hole)->strokes->setValue(strokes);
+        QTest::mouseClick(child<QPushButton>(c, "post"), Qt::LeftButton);
+        QVERIFY(c->posted());
+    }
+    const row h = g.set->selectone("SELECT score, ags FROM scorehdr WHERE round = 6").value();
+    QCOMPARE(h.value("score").toInt(), 79);
+    QCOMPARE(h.value("ags").toInt(), 77);
 }
 
 QTEST_MAIN(tst_nextcard)

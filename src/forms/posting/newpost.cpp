@@ -1,5 +1,6 @@
 #include "newpost.h"
 #include "handicap/handicap.h"
+#include "postchoices.h"
 #include "postheader.h"
 #include "widgets/datebox.h"
 
@@ -80,7 +81,7 @@ std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
     if (!opentables(s))
         return std::nullopt;
     cardfacts f;
-    const auto golfer = s.selectone(QStringLiteral("SELECT firstname, lastname, useesc, gender, handicap FROM player WHERE player = ?"),
+    const auto golfer = s.selectone(QStringLiteral("SELECT firstname, lastname, useesc, gender FROM player WHERE player = ?"),
                                     {key::player(o.round.player)});
     const auto course = s.selectone(QStringLiteral("SELECT name, config FROM courseinfo WHERE course = ?"),
                                     {key::course(o.round.course)});
@@ -91,7 +92,6 @@ std::optional<cardfacts> loadcard(store::tableset& s, const cardopening& o)
         f.golfer = p.name();
         f.useesc = p.useesc;
         f.gender = p.gender;
-        f.handicap = p.handicap;
     }
     f.courseonfile = !course->isEmpty();
     f.course = course->value(crs::name).toString().trimmed();
@@ -125,6 +125,7 @@ std::optional<nextfacts> loadnext(store::tableset& s, const cardopening& o)
                                  binds);
     if (!tee)
         return std::nullopt;
+    // Checked before the index, whose computation writes the golfer's marks.
     if (!f.card.courseonfile) {
         f.notonfile = QStringLiteral("There is no course %1 on file; no round can be posted on it.").arg(o.round.course.trimmed());
         return f;
@@ -137,7 +138,7 @@ std::optional<nextfacts> loadnext(store::tableset& s, const cardopening& o)
     const bool men = f.card.gender == 1;
     f.rating = tee->value(men ? fields::tees::rating : fields::tees::wrating).toDouble();
     f.slope = tee->value(men ? fields::tees::slope : fields::tees::wslope).toInt();
-    f.esc = handicap::calccrsesc(f.card.handicap, f.slope).limit;
+    f.esc = handicap::calccrsesc(::posting::postchoices::indexbefore(s, o.round.player), f.slope).limit;
     return f;
 }
 

@@ -60,7 +60,6 @@ struct cardfacts {
     QString golfer; // "First Last"
     bool useesc = false;
     int gender = 1;
-    double handicap = 0; // the golfer's index as last stored
     bool courseonfile = false;
     QString course; // the course's name
     bool namedconfigs = false;
@@ -206,7 +205,8 @@ store::scorestatrec statrecord(const store::scorehdrrec& h, int holesplayed, int
 postoutcome newpost(store::tableset& s, const cardpost& p);
 
 // The older hole-by-hole entry form also needs for its header the tee's rating and slope by the
-// golfer's gender, and the limit of the golfer's handicap on that slope.
+// golfer's gender, and the limit on that slope of the index the wizard would take before the
+// round, so that its adjusted score is the one every other form stores.
 struct nextfacts {
     cardfacts card;
     double rating = 0;

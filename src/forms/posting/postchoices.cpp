@@ -245,14 +245,15 @@ void postchoices::defaulttee()
         }
 }
 
+double postchoices::indexbefore(store::tableset& s, const QString& player, handicap::variant v)
+{
+    return handicap::calcphi(s, player, v).value_or(0);
+}
+
 void postchoices::calcphi()
 {
-    m_pcap = 0;
     const golferitem* g = currentgolfer();
-    if (!g)
-        return;
-    if (const auto index = handicap::calcphi(m_set, g->player, m_variant))
-        m_pcap = *index;
+    m_pcap = g ? indexbefore(m_set, g->player, m_variant) : 0;
 }
 
 void postchoices::bygender()

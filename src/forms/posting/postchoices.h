@@ -43,8 +43,14 @@ struct teeitem {
 
 class postchoices {
 public:
-    // v: the variant of the index before the round (the wizard's B).
-    explicit postchoices(store::tableset& s, handicap::variant v = handicap::variant::B);
+    // The variant of the index before the round that the wizard takes.
+    static constexpr handicap::variant wizard = handicap::variant::B;
+    // v: the variant of the index before the round.
+    explicit postchoices(store::tableset& s, handicap::variant v = wizard);
+
+    // The golfer's index before a round by the variant, from which the course handicap and the
+    // limit follow; 0 when the golfer is not on file or the store failed (and has said so).
+    static double indexbefore(store::tableset& s, const QString& player, handicap::variant v = wizard);
 
     // Opens the wizard's tables when they are not open yet (shared).
     static bool opentables(store::tableset& s);
