@@ -1,8 +1,14 @@
 #include "cardfixture.h"
 
 #include "core/globals.h"
+#include "forms/posting/entercard.h"
+#include "forms/posting/postscore.h"
+#include "formtest.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace cardfixture {
@@ -88,6 +94,21 @@ void golf::earlier(const std::vector<int>& ags, const QDate& before)
                                      {"holes", 18}, {"score", ags[i]}, {"ags", ags[i]}, {"fee", 30.0}});
     }
     s.exec("UPDATE main.player SET round = ? WHERE player = ?", {number, round.player});
+}
+
+entercard* throughwizard(int gross)
+{
+    QPointer<postscore> wizard = postscore::open(QStringLiteral("000001"));
+    if (!wizard)
+        return nullptr;
+    const auto click = [&](const char* name) { QTest::mouseClick(formtest::child<QPushButton>(wizard, name), Qt::LeftButton); };
+    formtest::child<QRadioButton>(wizard, "posttype1")->click();
+    click("next1");
+    click("next2");
+    formtest::child<QSpinBox>(wizard, "gross")->setValue(gross);
+    click("post");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return wizard ? nullptr : formtest::opened<entercard>();
 }
 
 carddata::cardpost fours(store::tableset& s, const cardround& round, const QDate& date)

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <memory>
 
+class entercard;
+
 namespace cardfixture {
 
 // Par of holes 1 to 18; yards are 300 + 10 * hole, the stroke index is the hole number.
@@ -45,6 +47,10 @@ void addcourse(store::tableset& s, const cardround& round, int config = 1);
 
 // The header the wizard writes, on any set: raises the golfer's round number and appends it.
 qint64 header(store::tableset& s, cardround& round, int gross, const QDate& date, int sides = 0);
+
+// The wizard, opened for golfer 000001 on the common set, posts a hole-by-hole round of gross
+// strokes with its defaults, closes and opens the live card; the card, null when it did not open.
+entercard* throughwizard(int gross);
 
 // A posting of the round as the card hands it over: 18 holes of 4 strokes and 2 putts, score 72,
 // "double bogey", the tee's holes loaded.

@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/workspace.h"
 #include "forms/posting/entercard.h"
-#include "forms/posting/postscore.h"
 #include "widgets/enter9.h"
 #include "widgets/enterstrokesputts.h"
 #include "widgets/fwy.h"
@@ -24,7 +23,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -814,16 +812,7 @@ void tst_card::fromwizard()
     g.set = std::make_unique<store::tableset>(g.db.folder()); // the wizard opens its tables itself
     globals::get().common = g.set.get();
     globals::get().z_data = g.db.folder();
-    QPointer<postscore> wizard = postscore::open(QStringLiteral("000001"));
-    const auto click = [&](const char* name) { QTest::mouseClick(child<QPushButton>(wizard, name), Qt::LeftButton); };
-    child<QRadioButton>(wizard, "posttype1")->click();
-    click("next1");
-    click("next2");
-    child<QSpinBox>(wizard, "gross")->setValue(75);
-    click("post");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!wizard);
-    m_card = formtest::opened<entercard>();
+    m_card = cardfixture::throughwizard(75);
     QVERIFY(m_card);
     QCOMPARE(child<QLabel>(m_card, "courseline")->text(), QString("Maple Hills, White tees"));
     for (int n = 1; n <= 18; ++n)

@@ -8,7 +8,6 @@
 #include "core/globals.h"
 #include "forms/posting/entercard.h"
 #include "forms/posting/nextcard.h"
-#include "forms/posting/postscore.h"
 #include "handicap/tables.h"
 #include "widgets/enter9.h"
 #include "widgets/enterstrokesputts.h"
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -400,17 +398,7 @@ void tst_nextcard::sameadjusted()
 
     if (wizard) {
         globals::get().common = g.set.get();
-        QPointer<postscore> w = postscore::open(QStringLiteral("000001"));
-        QVERIFY(w);
-        const auto click = [&](const char* name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); };
-        child<QRadioButton>(w, "posttype1")->click();
-        click("next1");
-        click("next2");
-        child<QSpinBox>(w, "gross")->setValue(79);
-        click("post");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!w);
-        entercard* c = formtest::opened<entercard>();
+        entercard* c = cardfixture::throughwizard(79);
         QVERIFY(c);
         // The card's holes start empty: every hole is entered.
         for (int n = 1; n <= 18; ++n) {
