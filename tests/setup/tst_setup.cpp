@@ -156,6 +156,8 @@ private slots:
     void fetchrefused();
     void miles_data();
     void miles();
+    void storedmiles_data();
+    void storedmiles();
     void requesttarget();
     void replies();
     void retried();
@@ -250,6 +252,36 @@ void tst_setup::miles()
     QFETCH(QString, page);
     QFETCH(double, miles);
     QCOMPARE(distances::miles(page), miles);
+}
+
+// What a page's distance leaves in miles, which holds 0 to 9999.9: one that is negative or does not
+// fit is not found.
+void tst_setup::storedmiles_data()
+{
+    QTest::addColumn<QByteArray>("distance");
+    QTest::addColumn<double>("miles");
+    QTest::newRow("the largest") << QByteArray(" 9999.9 miles") << 9999.9;
+    QTest::newRow("rounds down to the largest") << QByteArray(" 9999.94mile") << 9999.9;
+    QTest::newRow("rounds up beyond it") << QByteArray(" 9999.95mile") << distances::unknown;
+    QTest::newRow("five whole places") << QByteArray(" 10000 miles") << distances::unknown;
+    QTest::newRow("six whole places") << QByteArray(" 123456 miles") << distances::unknown;
+    QTest::newRow("negative") << QByteArray(" -5 miles") << distances::unknown;
+    QTest::newRow("negative below a tenth") << QByteArray(" -0.04 miles") << distances::unknown;
+    QTest::newRow("below a tenth") << QByteArray(" 0.04 miles") << 0.0;
+    QTest::newRow("rounded to a tenth") << QByteArray(" 12.35 miles") << 12.4;
+}
+
+void tst_setup::storedmiles()
+{
+    QFETCH(QByteArray, distance);
+    QFETCH(double, miles);
+    courses({"A"});
+    m_web->page(mappage(distance.constData()));
+    m_boxes->answer(answer::yes);
+    auto f = form();
+    rundistances(*f);
+    QCOMPARE(progress(*f), QStringLiteral("Process is complete"));
+    QCOMPARE(stored(), QList<double>{miles});
 }
 
 // The exact request: blanks as %20, and "&" and "#" in an address cannot end or cut the query.
