@@ -154,6 +154,8 @@ private slots:
     void fetch_data();
     void fetch();
     void fetchrefused();
+    void deadline_data();
+    void deadline();
     void miles_data();
     void miles();
     void storedmiles_data();
@@ -161,6 +163,7 @@ private slots:
     void requesttarget();
     void replies();
     void retried();
+    void trickled();
     void abort();
     void offline();
     void declined();
@@ -227,6 +230,40 @@ void tst_setup::fetchrefused()
         QVERIFY2(!done.at(0).at(0).value<platform::page>().ok, qPrintable(address));
     }
     QVERIFY(m_web->targets.isEmpty());
+}
+
+// The timeout is the whole request's deadline: a page that trickles in a byte at a time fails
+// once it is up, however often a byte arrives.
+void tst_setup::deadline_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("every");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("whole before the deadline") << 10 << 10 << true;
+    QTest::newRow("a byte every 20 ms for 20 s") << 1000 << 20 << false;
+}
+
+void tst_setup::deadline()
+{
+    QFETCH(int, bytes);
+    QFETCH(int, every);
+    QFETCH(bool, ok);
+    const QByteArray body(bytes, 'x');
+    m_web->trickle(body, every);
+    platform::pagefetch f;
+    QSignalSpy done(&f, &platform::pagefetch::done);
+    QElapsedTimer clock;
+    clock.start();
+    f.get(QUrl(m_web->host() + QStringLiteral("/page")));
+    QVERIFY(done.wait(5000));
+    const auto p = done.at(0).at(0).value<platform::page>();
+    QCOMPARE(p.ok, ok);
+    QCOMPARE(p.body, ok ? body : QByteArray());
+    if (!ok) {
+        QVERIFY2(clock.elapsed() >= platform::fetchtimeout() - 50, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < platform::fetchtimeout() + 1500, qPrintable(QString::number(clock.elapsed())));
+    }
+    QVERIFY(!done.wait(100)); // once only
 }
 
 void tst_setup::miles_data()
@@ -350,6 +387,25 @@ void tst_setup::retried()
     QCOMPARE(m_web->targets.at(0), m_web->targets.at(1));
     QCOMPARE(stored(), (QList<double>{8.5, 2.3}));
     QCOMPARE(m_boxes->titles(), QStringList{"Get driving distances"});
+}
+
+// A page that trickles past the deadline is a failed try like any other: once more, then the
+// question, and the run goes on to the next course.
+void tst_setup::trickled()
+{
+    courses({"A", "B"});
+    platform::setfetchtimeout(300);
+    const QByteArray slow = mappage(" 5 miles") + QByteArray(1000, ' ');
+    m_web->trickle(slow, 20).trickle(slow, 20).page(mappage(" 7 miles"));
+    m_boxes->answer(answer::yes).answer(answer::yes);
+    auto f = form();
+    rundistances(*f);
+    QCOMPARE(stored(), (QList<double>{9999, 7}));
+    QCOMPARE(m_web->targets.size(), 3);
+    QCOMPARE(m_web->targets.at(0), m_web->targets.at(1));
+    QCOMPARE(m_boxes->titles(), (QStringList{"Get driving distances", "Course distance error"}));
+    QVERIFY(m_boxes->texts().at(1).startsWith(QStringLiteral("Could not determine distance to: A\n\n")));
+    QCOMPARE(progress(*f), QStringLiteral("Process is complete"));
 }
 
 // No after two failures ends the run: that course and the later ones keep their distances, the
