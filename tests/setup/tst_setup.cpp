@@ -164,6 +164,7 @@ private slots:
     void replies();
     void retried();
     void trickled();
+    void progressline();
     void abort();
     void offline();
     void declined();
@@ -408,6 +409,26 @@ void tst_setup::trickled()
     QCOMPARE(progress(*f), QStringLiteral("Process is complete"));
 }
 
+// While a course's page is fetched, and fetched again, the progress line names that course.
+void tst_setup::progressline()
+{
+    courses({"A", "B"});
+    platform::setfetchtimeout(20000);
+    m_web->status(503).silent().silent();
+    m_boxes->answer(answer::yes);
+    auto f = form();
+    click(f.get(), "setmiles");
+    QTRY_COMPARE(m_web->targets.size(), 2);
+    QCOMPARE(progress(*f), QStringLiteral("A"));
+    m_web->release(mappage(" 6 miles"));
+    QTRY_COMPARE(m_web->targets.size(), 3);
+    QCOMPARE(progress(*f), QStringLiteral("B"));
+    m_web->release(mappage(" 4 miles"));
+    QTRY_VERIFY(!f->running());
+    QCOMPARE(progress(*f), QStringLiteral("Process is complete"));
+    QCOMPARE(stored(), (QList<double>{6, 4}));
+}
+
 // No after two failures ends the run: that course and the later ones keep their distances, the
 // settings saved before the first request stay, and the run does not count as done.
 void tst_setup::abort()
@@ -462,6 +483,7 @@ void tst_setup::declined()
     m_web->silent();
     m_boxes->answer(answer::yes);
     click(f.get(), "setmiles");
+    QCOMPARE(progress(*f), QStringLiteral("Starting Process"));
     QTRY_COMPARE(m_web->targets.size(), 1);
     QCOMPARE(saved(QStringLiteral("zs_city")), QStringLiteral("Wheaton"));
     QCOMPARE(saved(QStringLiteral("zs_runmiles")), QStringLiteral("no"));
@@ -469,7 +491,7 @@ void tst_setup::declined()
     for (const char* name : {"save", "setmiles", "city", "state", "zip", "crslook", "useimage"})
         QVERIFY2(!control<QWidget>(f.get(), QLatin1String(name))->isEnabled(), name);
     QVERIFY(control<QPushButton>(f.get(), QStringLiteral("exit"))->isEnabled());
-    QCOMPARE(progress(*f), QStringLiteral("Starting Process"));
+    QCOMPARE(progress(*f), QStringLiteral("A"));
 }
 
 // Exit while a request is under way: the form closes at once, the course written before stays,
@@ -483,7 +505,7 @@ void tst_setup::exitduringrun()
     m_boxes->answer(answer::yes);
     click(f.get(), "setmiles");
     QTRY_COMPARE(m_web->targets.size(), 2);
-    QTRY_COMPARE(progress(*f), QStringLiteral("A"));
+    QTRY_COMPARE(progress(*f), QStringLiteral("B"));
     click(f.get(), "exit");
     QVERIFY(!f->isVisible());
     QVERIFY(!f->running());

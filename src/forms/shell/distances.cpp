@@ -103,7 +103,9 @@ void run::next()
         return;
     }
     m_try = 1;
-    m_fetch.get(address(host(), m_from, m_courses[m_at].fields));
+    const store::row& c = m_courses[m_at].fields;
+    emit progress(c.value(ci::name).toString().trimmed());
+    m_fetch.get(address(host(), m_from, c));
 }
 
 void run::fetched(const platform::page& p)
@@ -134,11 +136,8 @@ void run::fetched(const platform::page& p)
         if (!write(unknown))
             return;
     } else {
-        const double m = miles(QString::fromUtf8(p.body));
-        if (!write(m))
+        if (!write(miles(QString::fromUtf8(p.body))))
             return;
-        if (m != unknown)
-            emit progress(name);
     }
     ++m_at;
     next();

@@ -50,7 +50,7 @@ public:
     bool running() const { return m_running; }
 
 signals:
-    void progress(const QString& course); // a course whose distance was read
+    void progress(const QString& course); // the course whose page is being fetched
     void ended(distances::run::end how);
 
 private:
