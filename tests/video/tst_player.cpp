@@ -205,11 +205,24 @@ void tst_player::opening()
     QCOMPARE(p.state->log.size(), 1);
     // Help opens the maker's video help page; the player stays open.
     QList<QUrl> opened;
-    platform::setwebhook([&opened](const QUrl& u) { opened << u; });
+    platform::setwebhook([&opened](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     p.button("help")->click();
     platform::setwebhook(nullptr);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].path(), QStringLiteral("/golf/videoerror.htm"));
+    QVERIFY(p.form->isVisible());
+    // With no browser to take it, a box names the whole address; the player stays open.
+    platform::setwebhook([](const QUrl&) { return false; });
+    boxes.answer(messages::answer::ok);
+    p.button("help")->click();
+    platform::setwebhook(nullptr);
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(boxes.shown[0].type, messages::kind::exclamation);
+    QVERIFY2(boxes.texts()[0].endsWith(QLatin1Char('\n') + QString::fromLatin1(opened[0].toEncoded())),
+             qPrintable(boxes.texts()[0]));
     QVERIFY(p.form->isVisible());
 
     // Closing the window stops and releases the clip.
