@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace platform {
 
@@ -26,13 +27,21 @@ bool webscheme(const QUrl& url)
 void setfetchtimeout(int ms) { timeout() = ms > 0 ? ms : defaulttimeout; }
 int fetchtimeout() { return timeout(); }
 
-pagefetch::pagefetch(QObject* parent) : QObject(parent), m_net(new QNetworkAccessManager(this)) {}
+pagefetch::pagefetch(QObject* parent)
+    : QObject(parent), m_net(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))
+{
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        fail(QStringLiteral("The page did not arrive within %1 ms.").arg(m_deadline->interval()));
+    });
+}
 
 pagefetch::~pagefetch() { cancel(); }
 
 void pagefetch::cancel()
 {
     ++m_serial;
+    m_deadline->stop();
     if (QNetworkReply* r = m_reply) {
         m_reply = nullptr;
         r->disconnect(this);
@@ -60,8 +69,10 @@ void pagefetch::get(const QUrl& url)
     rq.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     rq.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     rq.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Parloom Golf Tracking"));
-    rq.setTransferTimeout(timeout());
     m_reply = m_net->get(rq);
+    // The whole request's deadline, not the silence between pieces (a transfer timeout), which a
+    // server sending a byte now and then never reaches.
+    m_deadline->start(timeout());
     m_reply->setReadBufferSize(piece);
     connect(m_reply, &QNetworkReply::readyRead, this, &pagefetch::read);
     connect(m_reply, &QNetworkReply::finished, this, &pagefetch::finish);
@@ -76,10 +87,7 @@ void pagefetch::read()
         if (bytes.isEmpty())
             break;
         if (m_body.size() + bytes.size() > pagelimit) {
-            cancel();
-            page p;
-            p.problem = QStringLiteral("The page is larger than %1 bytes.").arg(pagelimit);
-            emit done(p);
+            fail(QStringLiteral("The page is larger than %1 bytes.").arg(pagelimit));
             return;
         }
         m_body += bytes;
@@ -95,6 +103,7 @@ void pagefetch::finish()
     if (m_reply != r)
         return; // too long: read() has dropped it and said so
     m_reply = nullptr;
+    m_deadline->stop();
     r->deleteLater();
 
     page p;
@@ -108,6 +117,15 @@ void pagefetch::finish()
         p.body = std::move(m_body);
     }
     m_body.clear();
+    emit done(p);
+}
+
+// Drops the request under way and says why; done() follows for it this once.
+void pagefetch::fail(const QString& problem)
+{
+    cancel();
+    page p;
+    p.problem = problem;
     emit done(p);
 }
 

@@ -7,11 +7,12 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace platform {
 
-// The most a page may hold. A longer one fails as soon as it is known to be longer: a server that
-// sends without end would otherwise fill the memory, since the timeout counts only silence.
+// The most a page may hold. A longer one fails as soon as it is known to be longer: a fast server
+// could otherwise fill the memory before the deadline.
 inline constexpr qint64 pagelimit = 4 * 1024 * 1024;
 
 struct page {
@@ -39,15 +40,17 @@ signals:
 private:
     void read();
     void finish();
+    void fail(const QString& problem);
 
     QNetworkAccessManager* m_net;
+    QTimer* m_deadline;
     QNetworkReply* m_reply = nullptr;
     QByteArray m_body;
     quint64 m_serial = 0; // tells a refusal queued for an older request from the current one
 };
 
-// How long a request may wait for its next bytes before it fails, in milliseconds. Tests shorten
-// it; 0 restores the default.
+// How long a request may take, from sending it to its last byte, before it fails, in milliseconds:
+// a page that trickles in fails as one that never comes. Tests shorten it; 0 restores the default.
 void setfetchtimeout(int ms);
 int fetchtimeout();
 

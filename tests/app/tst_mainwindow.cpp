@@ -312,7 +312,10 @@ void tst_mainwindow::informationforms()
 {
     fixture::scripted boxes;
     QList<QUrl> browsed;
-    platform::setwebhook([&browsed](const QUrl& u) { browsed << u; });
+    platform::setwebhook([&browsed](const QUrl& u) {
+        browsed << u;
+        return true;
+    });
     m_w->setlogovisible(true);
     QString modal;
     QTimer::singleShot(0, [&modal] {

@@ -53,6 +53,7 @@ class tst_info : public QObject {
     std::unique_ptr<fixture::scripted> m_boxes;
     std::unique_ptr<fixture::errors> m_errors;
     QList<QUrl> m_opened;
+    bool m_browser = true; // whether the hook's browser takes an address
     QList<bool> m_logo;
 
     void putterms(const QStringList& names)
@@ -73,8 +74,12 @@ private slots:
         m_boxes = std::make_unique<fixture::scripted>();
         m_errors = std::make_unique<fixture::errors>();
         m_opened.clear();
+        m_browser = true;
         m_logo.clear();
-        platform::setwebhook([this](const QUrl& u) { m_opened << u; });
+        platform::setwebhook([this](const QUrl& u) {
+            m_opened << u;
+            return m_browser;
+        });
         workspace::setlogohandler([this](bool on) { m_logo << on; });
     }
     void cleanup()
@@ -96,6 +101,8 @@ private slots:
     void weatheraddress();
     void weatherpage();
     void courselinks();
+    void nobrowser_data();
+    void nobrowser();
     void paging_data();
     void paging();
     void termboxnottied();
@@ -191,6 +198,53 @@ void tst_info::courselinks()
     QVERIFY(f->isVisible());
     click(f, "exit");
     QTRY_VERIFY(!f);
+}
+
+// With no browser to take a page, one box names the whole address for the golfer to open by hand;
+// the about box and the course links stay open, the invisible weather page goes once it has said so.
+void tst_info::nobrowser_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QUrl>("address");
+    QTest::addColumn<bool>("staysopen");
+    QTest::newRow("about box") << "valdane" << valdane::productpage() << true;
+    QTest::newRow("weather page") << "weatherforecast"
+                                  << weatherforecast::address(QStringLiteral(PLOOM_WEATHER_HOST), QStringLiteral("601 37"))
+                                  << false;
+    QTest::newRow("course link") << "courselinks" << ::courselinks::entries()[2].address << true;
+}
+
+void tst_info::nobrowser()
+{
+    QFETCH(QString, form);
+    QFETCH(QUrl, address);
+    QFETCH(bool, staysopen);
+    m_browser = false;
+    globals::get().zs_zip = QStringLiteral("601 37");
+    m_boxes->answer(messages::answer::ok);
+    QPointer<QWidget> f;
+    if (form == QLatin1String("valdane")) {
+        f = valdane::open();
+        click(f, "visit");
+    } else if (form == QLatin1String("weatherforecast")) {
+        f = weatherforecast::open();
+        QTRY_COMPARE(m_opened.size(), 1);
+    } else {
+        f = ::courselinks::open();
+        click(f, "course3");
+    }
+    QCOMPARE(m_opened, QList<QUrl>{address});
+    QCOMPARE(m_boxes->shown.size(), 1);
+    QCOMPARE(m_boxes->shown[0].type, messages::kind::exclamation);
+    QCOMPARE(m_boxes->titles(), QStringList{"Open Web Page"});
+    QCOMPARE(m_boxes->texts()[0], QStringLiteral("The page could not be opened in a web browser.\n\n"
+                                                 "To see it, open this address in your browser:\n") +
+                                      QString::fromLatin1(address.toEncoded()));
+    QTest::qWait(50);
+    if (staysopen)
+        QVERIFY(f && f->isVisible());
+    else
+        QTRY_VERIFY(!f);
 }
 
 // Next and Back through 0, 1 and several terms, in the order of the term regardless of case.

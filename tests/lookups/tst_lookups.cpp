@@ -135,6 +135,8 @@ private slots:
     void deletecourse_data();
     void deletecourse();
     void weblinks();
+    void nobrowser_data();
+    void nobrowser();
     void websiteedited();
     void emptycourses();
 };
@@ -594,7 +596,10 @@ void tst_lookups::weblinks()
     g.zs_state = QStringLiteral("IL");
     g.zs_zip = QStringLiteral("60302");
     QList<QUrl> opened;
-    platform::setwebhook([&](const QUrl& u) { opened << u; });
+    platform::setwebhook([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     fixture::scripted boxes;
     auto* form = courselookup::open();
     show(form);
@@ -624,6 +629,48 @@ void tst_lookups::weblinks()
     // Without a web site the button is unavailable.
     search(form, "ALDER");
     QVERIFY(!web->isEnabled());
+}
+
+// With no browser to take a page, the web site and both kinds of directions say so in one box
+// naming the whole address; the lookup stays on the course.
+void tst_lookups::nobrowser_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("web site") << "website";
+    QTest::newRow("directions") << "directions";
+    QTest::newRow("directions from the default place") << "defaultdirections";
+}
+
+void tst_lookups::nobrowser()
+{
+    QFETCH(QString, link);
+    courses();
+    globals::get().zs_crslook = QStringLiteral("NAME");
+    QList<QUrl> opened;
+    platform::setwebhook([&](const QUrl& u) {
+        opened << u;
+        return false;
+    });
+    fixture::scripted boxes;
+    auto* form = courselookup::open();
+    show(form);
+    search(form, "CEDAR");
+    auto* web = child<QPushButton>(form, "website");
+    boxes.answer(messages::answer::ok);
+    if (link == QLatin1String("website"))
+        web->click();
+    else if (link == QLatin1String("directions"))
+        click(form, "directions");
+    else
+        emit web->customContextMenuRequested({});
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(boxes.shown[0].type, messages::kind::exclamation);
+    QCOMPARE(boxes.titles(), QStringList{"Open Web Page"});
+    QVERIFY2(boxes.texts()[0].endsWith(QLatin1Char('\n') + QString::fromLatin1(opened[0].toEncoded())),
+             qPrintable(boxes.texts()[0]));
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->currentrow().value("name").toString().trimmed(), QStringLiteral("Cedar Ridge"));
 }
 
 // The web-site button follows the current course's site as another form leaves it.
@@ -657,7 +704,10 @@ void tst_lookups::emptycourses()
     fixture::scripted boxes; // any box fails the test
     globals::get().zs_crslook = QStringLiteral("MILES");
     QList<QUrl> opened;
-    platform::setwebhook([&](const QUrl& u) { opened << u; });
+    platform::setwebhook([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     auto* form = courselookup::open();
     show(form);
     for (const char* b : {"edit", "delete", "website", "directions", "top", "bottom"})

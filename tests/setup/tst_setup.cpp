@@ -154,11 +154,17 @@ private slots:
     void fetch_data();
     void fetch();
     void fetchrefused();
+    void deadline_data();
+    void deadline();
     void miles_data();
     void miles();
+    void storedmiles_data();
+    void storedmiles();
     void requesttarget();
     void replies();
     void retried();
+    void trickled();
+    void progressline();
     void abort();
     void offline();
     void declined();
@@ -227,6 +233,40 @@ void tst_setup::fetchrefused()
     QVERIFY(m_web->targets.isEmpty());
 }
 
+// The timeout is the whole request's deadline: a page that trickles in a byte at a time fails
+// once it is up, however often a byte arrives.
+void tst_setup::deadline_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("every");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("whole before the deadline") << 10 << 10 << true;
+    QTest::newRow("a byte every 20 ms for 20 s") << 1000 << 20 << false;
+}
+
+void tst_setup::deadline()
+{
+    QFETCH(int, bytes);
+    QFETCH(int, every);
+    QFETCH(bool, ok);
+    const QByteArray body(bytes, 'x');
+    m_web->trickle(body, every);
+    platform::pagefetch f;
+    QSignalSpy done(&f, &platform::pagefetch::done);
+    QElapsedTimer clock;
+    clock.start();
+    f.get(QUrl(m_web->host() + QStringLiteral("/page")));
+    QVERIFY(done.wait(5000));
+    const auto p = done.at(0).at(0).value<platform::page>();
+    QCOMPARE(p.ok, ok);
+    QCOMPARE(p.body, ok ? body : QByteArray());
+    if (!ok) {
+        QVERIFY2(clock.elapsed() >= platform::fetchtimeout() - 50, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < platform::fetchtimeout() + 1500, qPrintable(QString::number(clock.elapsed())));
+    }
+    QVERIFY(!done.wait(100)); // once only
+}
+
 void tst_setup::miles_data()
 {
     QTest::addColumn<QString>("page");
@@ -250,6 +290,36 @@ void tst_setup::miles()
     QFETCH(QString, page);
     QFETCH(double, miles);
     QCOMPARE(distances::miles(page), miles);
+}
+
+// What a page's distance leaves in miles, which holds 0 to 9999.9: one that is negative or does not
+// fit is not found.
+void tst_setup::storedmiles_data()
+{
+    QTest::addColumn<QByteArray>("distance");
+    QTest::addColumn<double>("miles");
+    QTest::newRow("the largest") << QByteArray(" 9999.9 miles") << 9999.9;
+    QTest::newRow("rounds down to the largest") << QByteArray(" 9999.94mile") << 9999.9;
+    QTest::newRow("rounds up beyond it") << QByteArray(" 9999.95mile") << distances::unknown;
+    QTest::newRow("five whole places") << QByteArray(" 10000 miles") << distances::unknown;
+    QTest::newRow("six whole places") << QByteArray(" 123456 miles") << distances::unknown;
+    QTest::newRow("negative") << QByteArray(" -5 miles") << distances::unknown;
+    QTest::newRow("negative below a tenth") << QByteArray(" -0.04 miles") << distances::unknown;
+    QTest::newRow("below a tenth") << QByteArray(" 0.04 miles") << 0.0;
+    QTest::newRow("rounded to a tenth") << QByteArray(" 12.35 miles") << 12.4;
+}
+
+void tst_setup::storedmiles()
+{
+    QFETCH(QByteArray, distance);
+    QFETCH(double, miles);
+    courses({"A"});
+    m_web->page(mappage(distance.constData()));
+    m_boxes->answer(answer::yes);
+    auto f = form();
+    rundistances(*f);
+    QCOMPARE(progress(*f), QStringLiteral("Process is complete"));
+    QCOMPARE(stored(), QList<double>{miles});
 }
 
 // The exact request: blanks as %20, and "&" and "#" in an address cannot end or cut the query.
@@ -320,6 +390,45 @@ void tst_setup::retried()
     QCOMPARE(m_boxes->titles(), QStringList{"Get driving distances"});
 }
 
+// A page that trickles past the deadline is a failed try like any other: once more, then the
+// question, and the run goes on to the next course.
+void tst_setup::trickled()
+{
+    courses({"A", "B"});
+    platform::setfetchtimeout(300);
+    const QByteArray slow = mappage(" 5 miles") + QByteArray(1000, ' ');
+    m_web->trickle(slow, 20).trickle(slow, 20).page(mappage(" 7 miles"));
+    m_boxes->answer(answer::yes).answer(answer::yes);
+    auto f = form();
+    rundistances(*f);
+    QCOMPARE(stored(), (QList<double>{9999, 7}));
+    QCOMPARE(m_web->targets.size(), 3);
+    QCOMPARE(m_web->targets.at(0), m_web->targets.at(1));
+    QCOMPARE(m_boxes->titles(), (QStringList{"Get driving distances", "Course distance error"}));
+    QVERIFY(m_boxes->texts().at(1).startsWith(QStringLiteral("Could not determine distance to: A\n\n")));
+    QCOMPARE(progress(*f), QStringLiteral("Process is complete"));
+}
+
+// While a course's page is fetched, and fetched again, the progress line names that course.
+void tst_setup::progressline()
+{
+    courses({"A", "B"});
+    platform::setfetchtimeout(20000);
+    m_web->status(503).silent().silent();
+    m_boxes->answer(answer::yes);
+    auto f = form();
+    click(f.get(), "setmiles");
+    QTRY_COMPARE(m_web->targets.size(), 2);
+    QCOMPARE(progress(*f), QStringLiteral("A"));
+    m_web->release(mappage(" 6 miles"));
+    QTRY_COMPARE(m_web->targets.size(), 3);
+    QCOMPARE(progress(*f), QStringLiteral("B"));
+    m_web->release(mappage(" 4 miles"));
+    QTRY_VERIFY(!f->running());
+    QCOMPARE(progress(*f), QStringLiteral("Process is complete"));
+    QCOMPARE(stored(), (QList<double>{6, 4}));
+}
+
 // No after two failures ends the run: that course and the later ones keep their distances, the
 // settings saved before the first request stay, and the run does not count as done.
 void tst_setup::abort()
@@ -374,6 +483,7 @@ void tst_setup::declined()
     m_web->silent();
     m_boxes->answer(answer::yes);
     click(f.get(), "setmiles");
+    QCOMPARE(progress(*f), QStringLiteral("Starting Process"));
     QTRY_COMPARE(m_web->targets.size(), 1);
     QCOMPARE(saved(QStringLiteral("zs_city")), QStringLiteral("Wheaton"));
     QCOMPARE(saved(QStringLiteral("zs_runmiles")), QStringLiteral("no"));
@@ -381,7 +491,7 @@ void tst_setup::declined()
     for (const char* name : {"save", "setmiles", "city", "state", "zip", "crslook", "useimage"})
         QVERIFY2(!control<QWidget>(f.get(), QLatin1String(name))->isEnabled(), name);
     QVERIFY(control<QPushButton>(f.get(), QStringLiteral("exit"))->isEnabled());
-    QCOMPARE(progress(*f), QStringLiteral("Starting Process"));
+    QCOMPARE(progress(*f), QStringLiteral("A"));
 }
 
 // Exit while a request is under way: the form closes at once, the course written before stays,
@@ -395,7 +505,7 @@ void tst_setup::exitduringrun()
     m_boxes->answer(answer::yes);
     click(f.get(), "setmiles");
     QTRY_COMPARE(m_web->targets.size(), 2);
-    QTRY_COMPARE(progress(*f), QStringLiteral("A"));
+    QTRY_COMPARE(progress(*f), QStringLiteral("B"));
     click(f.get(), "exit");
     QVERIFY(!f->isVisible());
     QVERIFY(!f->running());

@@ -1,6 +1,9 @@
 #include "webserver.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace fixture {
 
@@ -46,6 +49,8 @@ void webserver::serve(QTcpSocket* s)
     m_queue.pop_front();
     if (r.how == reply::silent)
         m_held << s;
+    else if (r.how == reply::trickle)
+        trickle(s, r);
     else
         send(s, r);
 }
@@ -58,14 +63,40 @@ void webserver::release(const QByteArray& body)
     m_held.clear();
 }
 
-void webserver::send(QTcpSocket* s, const reply& r)
+namespace {
+QByteArray head(const webserver::reply& r)
 {
     const QByteArray reason = r.status == 200 ? "OK" : "Error";
+    return "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason + "\r\nContent-Type: text/html\r\nContent-Length: " +
+           QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n";
+}
+} // namespace
+
+void webserver::send(QTcpSocket* s, const reply& r)
+{
     const QByteArray body = r.how == reply::cut ? r.body.left(r.body.size() / 2) : r.body;
-    s->write("HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason + "\r\nContent-Type: text/html\r\nContent-Length: " +
-             QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    s->write(head(r) + body);
     s->flush();
     s->disconnectFromHost();
+}
+
+void webserver::trickle(QTcpSocket* s, const reply& r)
+{
+    s->write(head(r));
+    s->flush();
+    // The timer goes with the socket, so a client that gives up stops it.
+    auto* timer = new QTimer(s);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, s, [s, timer, sent, body = r.body] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            s->disconnectFromHost();
+            return;
+        }
+        s->write(body.mid((*sent)++, 1));
+        s->flush();
+    });
+    timer->start(r.every);
 }
 
 } // namespace fixture

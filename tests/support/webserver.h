@@ -20,10 +20,12 @@ public:
             page,   // the status line, headers and the whole body
             cut,    // announces the body's length, sends part of it and closes
             silent, // answers nothing (held until release())
+            trickle, // announces the body's length and sends it a byte every `every` ms
         };
         kind how = page;
         int status = 200;
         QByteArray body;
+        int every = 0;
     };
 
     webserver();
@@ -36,6 +38,7 @@ public:
     webserver& status(int code) { return answer({reply::page, code, "<html>error page: Distance: 5 miles</html>"}); }
     webserver& cut(const QByteArray& body) { return answer({reply::cut, 200, body}); }
     webserver& silent() { return answer({reply::silent, 200, {}}); }
+    webserver& trickle(const QByteArray& body, int every) { return answer({reply::trickle, 200, body, every}); }
     // Answers every held request with this page.
     void release(const QByteArray& body);
     // Stops listening: further requests are refused.
@@ -48,6 +51,7 @@ private:
     void incoming();
     void serve(QTcpSocket* s);
     static void send(QTcpSocket* s, const reply& r);
+    static void trickle(QTcpSocket* s, const reply& r);
 
     QTcpServer m_server;
     std::deque<reply> m_queue;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,8 +103,9 @@ struct clipfolder {
 struct fakeplayer {
     std::shared_ptr<clipstate> state = std::make_shared<clipstate>();
     std::unique_ptr<myplayer> form;
-    fakeplayer()
+    explicit fakeplayer(qint64 length = 10000)
     {
+        state->length = length;
         auto s = state;
         platform::setclipfactory([s] { return std::make_unique<fakeclips>(s); });
         form = std::make_unique<myplayer>();
@@ -135,6 +138,7 @@ private slots:
     void opening();
     void playing();
     void slider();
+    void sliderbeforeplay();
     void choosing();
     void stopping();
     void failures();
@@ -201,11 +205,24 @@ void tst_player::opening()
     QCOMPARE(p.state->log.size(), 1);
     // Help opens the maker's video help page; the player stays open.
     QList<QUrl> opened;
-    platform::setwebhook([&opened](const QUrl& u) { opened << u; });
+    platform::setwebhook([&opened](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     p.button("help")->click();
     platform::setwebhook(nullptr);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].path(), QStringLiteral("/golf/videoerror.htm"));
+    QVERIFY(p.form->isVisible());
+    // With no browser to take it, a box names the whole address; the player stays open.
+    platform::setwebhook([](const QUrl&) { return false; });
+    boxes.answer(messages::answer::ok);
+    p.button("help")->click();
+    platform::setwebhook(nullptr);
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(boxes.shown[0].type, messages::kind::exclamation);
+    QVERIFY2(boxes.texts()[0].endsWith(QLatin1Char('\n') + QString::fromLatin1(opened[0].toEncoded())),
+             qPrintable(boxes.texts()[0]));
     QVERIFY(p.form->isVisible());
 
     // Closing the window stops and releases the clip.
@@ -277,6 +294,62 @@ void tst_player::slider()
     p.slider()->setSliderDown(true);
     p.slider()->setSliderDown(false);
     QVERIFY(!p.timer()->isActive());
+}
+
+// The slider spans the clip as soon as it is loaded, in milliseconds: an arrow key moves a second,
+// a click on the track a tenth of the clip, and where it is dragged before the first Play, Play
+// starts.
+void tst_player::sliderbeforeplay()
+{
+    clipfolder f({QStringLiteral("rule.avi")});
+    fixture::scripted boxes;
+    fakeplayer p(25000);
+    QSlider* s = p.slider();
+    QCOMPARE(s->minimum(), 0);
+    QCOMPARE(s->maximum(), 25000);
+    QCOMPARE(s->singleStep(), 1000);
+    QCOMPARE(s->pageStep(), 2500);
+    QCOMPARE(s->value(), 0);
+    QVERIFY(p.state->log.size() == 1 && p.state->log[0].startsWith(QStringLiteral("open"))); // loading seeks nothing
+    p.state->log.clear();
+
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key_Right);
+    QCOMPARE(p.state->log, QStringList{"seek 1000"});
+    QTest::keyClick(s, Qt::Key_Left);
+    QCOMPARE(p.state->log, (QStringList{"seek 1000", "seek 0"}));
+
+    // A click on the track, far right of the handle.
+    p.state->log.clear();
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 3, s->height() / 2));
+    QCOMPARE(p.state->log, QStringList{"seek 2500"});
+    QVERIFY(!p.timer()->isActive());
+
+    // Dragged by its handle to about the middle.
+    QStyleOptionSlider opt;
+    opt.initFrom(s);
+    opt.orientation = s->orientation();
+    opt.minimum = s->minimum();
+    opt.maximum = s->maximum();
+    opt.sliderPosition = opt.sliderValue = s->value();
+    const QRect handle = s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
+    const QPoint middle(s->width() / 2, handle.center().y());
+    QTest::mousePress(s, Qt::LeftButton, {}, handle.center());
+    QVERIFY(s->isSliderDown());
+    QTest::mouseMove(s, middle);
+    QTest::mouseRelease(s, Qt::LeftButton, {}, middle);
+    QVERIFY(!s->isSliderDown());
+    QVERIFY2(s->value() > 10000 && s->value() < 15000, qPrintable(QString::number(s->value())));
+    QCOMPARE(p.state->log.last(), QStringLiteral("seek %1").arg(s->value()));
+    QCOMPARE(p.state->position, qint64(s->value()));
+    QVERIFY(!p.timer()->isActive()); // letting go starts no polling before Play
+
+    const qint64 dragged = s->value();
+    p.state->log.clear();
+    p.button("play")->click();
+    QCOMPARE(p.state->log, QStringList{"play"});
+    QCOMPARE(p.state->position, dragged);
+    QVERIFY(p.timer()->isActive());
 }
 
 void tst_player::choosing()
@@ -418,9 +491,21 @@ void tst_player::realclip()
              qPrintable(fixture::control<QLabel>(&form, QStringLiteral("note"))->text()));
     QTRY_VERIFY_WITH_TIMEOUT(pause->isEnabled(), 10000);
     QCOMPARE(form.mcierror, 0);
+    // Loaded, not yet played: the slider already spans the clip.
+    QVERIFY2(slider->maximum() >= 900 && slider->maximum() <= 1100, qPrintable(QString::number(slider->maximum())));
+    QCOMPARE(slider->pageStep(), slider->maximum() / 10);
 
+    // Moved there before the first Play, the clip plays from there: the first reading is beyond it.
+    slider->setValue(600);
+    int first = -1;
+    connect(form.findChild<QTimer*>(QStringLiteral("timer")), &QTimer::timeout, &form, [&] {
+        if (first < 0)
+            first = slider->value();
+    });
     play->click();
     QCOMPARE(form.mcierror, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(first >= 0, 5000);
+    QVERIFY2(first >= 600, qPrintable(QString::number(first)));
     // Played to its end: the timer's last reading puts the slider at the clip's length.
     QTRY_VERIFY_WITH_TIMEOUT(slider->maximum() >= 900 && slider->value() == slider->maximum(), 15000);
     QVERIFY(boxes.shown.isEmpty());

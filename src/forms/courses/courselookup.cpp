@@ -161,9 +161,11 @@ void courselookup::visitwebsite()
     if (text.isEmpty())
         return;
     const auto url = weblinks::website(text);
-    if (!url || !platform::openweb(*url))
+    if (!url)
         messages::information(QStringLiteral("The web site \"%1\" is not an http or https address.").arg(text),
                               QStringLiteral("Visit Course Website"));
+    else
+        platform::openweb(*url); // a browser that cannot start says so itself
 }
 
 void courselookup::drivingdirections(bool fixedorigin)

@@ -2,6 +2,7 @@
 #include "errors/messages.h"
 #include "core/install.h"
 #include "platform/web.h"
+#include "store/decimal.h"
 #include "store/fields.h"
 
 #include <QRegularExpression>
@@ -28,6 +29,15 @@ double leadingnumber(const QString& text)
     return m.hasMatch() ? m.captured(0).toDouble() : 0;
 }
 
+// The largest distance miles holds, in tenths: its width counts the decimal point and the decimal.
+qint64 largesttenths()
+{
+    qint64 most = 1;
+    for (int i = 1; i < fields::courseinfo::width::miles; ++i)
+        most *= 10;
+    return most - 1;
+}
+
 } // namespace
 
 QUrl address(const QString& host, const origin& from, const store::row& course)
@@ -46,7 +56,12 @@ double miles(const QString& page)
         return unknown;
     const QString after = page.mid(at + label.size(), 12);
     const qsizetype mile = after.indexOf(QLatin1String("mile"));
-    return mile < 0 ? unknown : leadingnumber(after.left(mile).trimmed());
+    if (mile < 0)
+        return unknown;
+    // Judged as stored, to one decimal: 9999.95 would be 10000.0, which the field cannot hold.
+    const double m = leadingnumber(after.left(mile).trimmed());
+    const double stored = decimal::round(m, 1);
+    return m < 0 || stored > double(largesttenths()) / 10 ? unknown : stored;
 }
 
 QString host() { return hostoverride().isEmpty() ? QStringLiteral(PLOOM_MAP_HOST) : hostoverride(); }
@@ -88,7 +103,9 @@ void run::next()
         return;
     }
     m_try = 1;
-    m_fetch.get(address(host(), m_from, m_courses[m_at].fields));
+    const store::row& c = m_courses[m_at].fields;
+    emit progress(c.value(ci::name).toString().trimmed());
+    m_fetch.get(address(host(), m_from, c));
 }
 
 void run::fetched(const platform::page& p)
@@ -119,11 +136,8 @@ void run::fetched(const platform::page& p)
         if (!write(unknown))
             return;
     } else {
-        const double m = miles(QString::fromUtf8(p.body));
-        if (!write(m))
+        if (!write(miles(QString::fromUtf8(p.body))))
             return;
-        if (m != unknown)
-            emit progress(name);
     }
     ++m_at;
     next();

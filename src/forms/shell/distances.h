@@ -22,8 +22,9 @@ struct origin {
 // blank is "%20" and "&" or "#" in an address cannot end or cut the query.
 QUrl address(const QString& host, const origin& from, const store::row& course);
 
-// The miles a page gives: the number before "mile" when "mile" stands within the 12 characters
-// after "Distance:" (0 when no number stands there), else unknown.
+// The miles a page gives, to one decimal: the number before "mile" when "mile" stands within the 12
+// characters after "Distance:" (0 when no number stands there), else unknown. A negative distance,
+// or one wider than miles holds (9999.9), is unknown too.
 double miles(const QString& page);
 
 // The map service's host: the installation value, unless a test put its own server in its place
@@ -49,7 +50,7 @@ public:
     bool running() const { return m_running; }
 
 signals:
-    void progress(const QString& course); // a course whose distance was read
+    void progress(const QString& course); // the course whose page is being fetched
     void ended(distances::run::end how);
 
 private:

@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace clips {
 
 QString title(const QString& filename)
@@ -238,9 +240,24 @@ void myplayer::loaded(bool ok)
         messages::information(mcierrorstring, caption);
         return;
     }
+    // The slider spans the clip from the start, so a drag before the first Play picks where it
+    // plays from.
+    m_ticking = true;
+    span(m_device->length());
+    m_slider->setValue(int(m_device->position()));
+    m_ticking = false;
     disable(false);
     if (playnow)
         play();
+}
+
+// The slider in milliseconds over the clip's length: an arrow key moves a second, a click on the
+// track a tenth of the clip.
+void myplayer::span(qint64 length)
+{
+    m_slider->setRange(0, int(length));
+    m_slider->setSingleStep(1000);
+    m_slider->setPageStep(std::max(1, int(length / 10)));
 }
 
 bool myplayer::check(bool ok)
@@ -320,7 +337,7 @@ void myplayer::tick()
     if (!m_device || !m_device->ready())
         return;
     m_ticking = true;
-    m_slider->setMaximum(int(m_device->length()));
+    span(m_device->length());
     m_slider->setValue(int(m_device->position()));
     m_ticking = false;
 }

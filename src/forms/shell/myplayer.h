@@ -63,6 +63,7 @@ private:
     void seekto(bool end);
     void tick();
     void slid(int value);
+    void span(qint64 length);
     void loaded(bool ok);
     bool check(bool ok); // takes the device's error after a command; false when it failed
     void say(const QString& text); // shown in the video area when there is nothing to play

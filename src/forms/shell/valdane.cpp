@@ -60,8 +60,9 @@ valdane::valdane(QWidget* parent) : QWidget(parent)
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(visit, &QPushButton::clicked, this, [this] {
-        platform::openweb(productpage());
-        workspace::close(this);
+        // Left open when no browser took the page: the golfer was shown its address.
+        if (platform::openweb(productpage()))
+            workspace::close(this);
     });
     connect(exit, &QPushButton::clicked, this, [this] { workspace::close(this); });
 }
