@@ -242,6 +242,8 @@ private slots:
     void unratedround();
     void editstorage_data();
     void editstorage();
+    void edittypedover_data();
+    void edittypedover();
     void editclosing();
     void editchoices();
     void defaultgolfer();
@@ -699,6 +701,48 @@ void tst_golfer::editstorage()
     QCOMPARE(box->text(), shown);
     QTest::keyClick(box, Qt::Key_Return); // leaving the box stores it
     QCOMPARE(box->text(), left);
+    tableset s(m_db->db.folder());
+    const QVariant v = s.fetch("player", m_db->ann)->value(field);
+    if (stored.typeId() == QMetaType::Double)
+        QCOMPARE(v.toDouble(), stored.toDouble());
+    else
+        QCOMPARE(v.toString().trimmed(), stored.toString());
+}
+
+void tst_golfer::edittypedover_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("at"); // the box is clicked before this character
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("starting index from its start") << "startphi" << 0 << "153" << "15.3" << QVariant(15.3);
+    QTest::newRow("starting index below ten") << "startphi" << 0 << "9.4" << "9.4" << QVariant(9.4);
+    QTest::newRow("starting index, its decimal") << "startphi" << 3 << "5" << "20.5" << QVariant(20.5);
+    QTest::newRow("starting index, no room") << "startphi" << 3 << "56" << "20.5" << QVariant(20.5);
+    QTest::newRow("last name, inside") << "lastname" << 1 << "ush" << "Ausher" << QVariant("Ausher");
+    QTest::newRow("last name, from its start") << "lastname" << 0 << "baker" << "Bakerr" << QVariant("Bakerr");
+}
+
+// A box holding the golfer's value, clicked into and typed over as an input mask takes it: what
+// is typed takes the place of what the box showed there, and is stored when the box is left.
+void tst_golfer::edittypedover()
+{
+    QFETCH(QString, field);
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QVariant, stored);
+    auto f = form(m_db->ann, mode::edit);
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    auto* box = child<QLineEdit>(page(*f, pmaintenance::editpage), field);
+    QVERIFY(box);
+    formtest::clickat(box, at);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), shown);
+    QTest::keyClick(box, Qt::Key_Tab); // leaving the box stores it
     tableset s(m_db->db.folder());
     const QVariant v = s.fetch("player", m_db->ann)->value(field);
     if (stored.typeId() == QMetaType::Double)
