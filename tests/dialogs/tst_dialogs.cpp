@@ -33,6 +33,15 @@ void whenshown(std::function<void(dialog*)> f)
     });
 }
 
+// A masked box left by Tab for the next one: it shows left, its value in the mask's form.
+void leave(QLineEdit* box, const QLineEdit* next, const QString& left)
+{
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(box->text(), left);
+    QVERIFY(box->hasAcceptableInput());
+}
+
 // Pages, page sizes and pictures of a PDF that Qt wrote.
 struct pdfinfo {
     int pages = 0;
@@ -153,10 +162,7 @@ void tst_dialogs::masktyping()
     box->setFocus();
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), shown);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), next);
-    QCOMPARE(box->text(), left);
-    QVERIFY(box->hasAcceptableInput());
+    leave(box, next, left);
     // Whoever stores the box learns of it being left, whatever was typed.
     QCOMPARE(finished.count(), 1);
 }
@@ -245,10 +251,7 @@ void tst_dialogs::masktypedover()
     QCOMPARE(box->text(), shown);
     // Whoever follows the typing learns of it.
     QCOMPARE(edited.isEmpty(), shown == text);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), next);
-    QCOMPARE(box->text(), left);
-    QVERIFY(box->hasAcceptableInput());
+    leave(box, next, left);
 }
 
 void tst_dialogs::maskstored_data()

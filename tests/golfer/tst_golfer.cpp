@@ -248,8 +248,6 @@ private slots:
     void unratedround();
     void editstorage_data();
     void editstorage();
-    void edittypedover_data();
-    void edittypedover();
     void editclosing();
     void editchoices();
     void defaultgolfer();
@@ -745,27 +743,40 @@ void tst_golfer::unratedround()
 void tst_golfer::editstorage_data()
 {
     QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("at"); // -1: typed into the emptied box; else clicked before this character
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown"); // as typed
     QTest::addColumn<QString>("left");  // once left, the stored value in the mask's form
     QTest::addColumn<QVariant>("stored");
-    QTest::newRow("first name") << "firstname" << "jo ann" << "Jo ann" << "Jo ann" << QVariant("Jo ann");
-    QTest::newRow("last name") << "lastname" << "mcbride-smithson" << "Mcbride-smithso" << "Mcbride-smithso"
+    QTest::newRow("first name") << "firstname" << -1 << "jo ann" << "Jo ann" << "Jo ann" << QVariant("Jo ann");
+    QTest::newRow("last name") << "lastname" << -1 << "mcbride-smithson" << "Mcbride-smithso" << "Mcbride-smithso"
                                << QVariant("Mcbride-smithso");
-    QTest::newRow("city") << "city" << "alton" << "Alton" << "Alton" << QVariant("Alton");
-    QTest::newRow("state") << "state" << "il" << "IL" << "IL" << QVariant("IL");
-    QTest::newRow("phone") << "addr2" << "5550104653" << "(555) 010-4653" << "(555) 010-4653" << QVariant("5550104653");
-    QTest::newRow("part of a phone") << "addr2" << "555" << "(555" << "(555) " << QVariant("555");
-    QTest::newRow("starting index") << "startphi" << "12.5" << "12.5" << "12.5" << QVariant(12.5);
-    QTest::newRow("starting index, too many digits") << "startphi" << "123.4" << "12.4" << "12.4" << QVariant(12.4);
-    QTest::newRow("whole starting index") << "startphi" << "5" << "5" << "5.0" << QVariant(5.0);
-    QTest::newRow("lone point") << "startphi" << "." << "." << "0.0" << QVariant(0.0);
-    QTest::newRow("emptied") << "startphi" << "5\b" << "" << "0.0" << QVariant(0.0);
+    QTest::newRow("city") << "city" << -1 << "alton" << "Alton" << "Alton" << QVariant("Alton");
+    QTest::newRow("state") << "state" << -1 << "il" << "IL" << "IL" << QVariant("IL");
+    QTest::newRow("phone") << "addr2" << -1 << "5550104653" << "(555) 010-4653" << "(555) 010-4653"
+                           << QVariant("5550104653");
+    QTest::newRow("part of a phone") << "addr2" << -1 << "555" << "(555" << "(555) " << QVariant("555");
+    QTest::newRow("starting index") << "startphi" << -1 << "12.5" << "12.5" << "12.5" << QVariant(12.5);
+    QTest::newRow("starting index, too many digits")
+        << "startphi" << -1 << "123.4" << "12.4" << "12.4" << QVariant(12.4);
+    QTest::newRow("whole starting index") << "startphi" << -1 << "5" << "5" << "5.0" << QVariant(5.0);
+    QTest::newRow("lone point") << "startphi" << -1 << "." << "." << "0.0" << QVariant(0.0);
+    QTest::newRow("emptied") << "startphi" << -1 << "5\b" << "" << "0.0" << QVariant(0.0);
+    // Clicked into and typed over, as an input mask takes it: what is typed takes the place of
+    // what the box showed there.
+    QTest::newRow("starting index from its start") << "startphi" << 0 << "153" << "15.3" << "15.3" << QVariant(15.3);
+    QTest::newRow("starting index below ten") << "startphi" << 0 << "9.4" << "9.4" << "9.4" << QVariant(9.4);
+    QTest::newRow("starting index, its decimal") << "startphi" << 3 << "5" << "20.5" << "20.5" << QVariant(20.5);
+    QTest::newRow("starting index, no room") << "startphi" << 3 << "56" << "20.5" << "20.5" << QVariant(20.5);
+    QTest::newRow("last name, inside") << "lastname" << 1 << "ush" << "Ausher" << "Ausher" << QVariant("Ausher");
+    QTest::newRow("last name, from its start")
+        << "lastname" << 0 << "baker" << "Bakerr" << "Bakerr" << QVariant("Bakerr");
 }
 
 void tst_golfer::editstorage()
 {
     QFETCH(QString, field);
+    QFETCH(int, at);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, left);
@@ -774,53 +785,16 @@ void tst_golfer::editstorage()
     QCOMPARE(child<QTabWidget>(f.get(), "pages")->currentIndex(), int(pmaintenance::editpage));
     auto* box = child<QLineEdit>(page(*f, pmaintenance::editpage), qPrintable(field));
     QVERIFY(box);
-    box->clear();
+    if (at < 0) {
+        box->clear();
+    } else {
+        formtest::show(f.get());
+        formtest::clickat(box, at);
+    }
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), shown);
     QTest::keyClick(box, Qt::Key_Return); // leaving the box stores it
     QCOMPARE(box->text(), left);
-    tableset s(m_db->db.folder());
-    const QVariant v = s.fetch("player", m_db->ann)->value(field);
-    if (stored.typeId() == QMetaType::Double)
-        QCOMPARE(v.toDouble(), stored.toDouble());
-    else
-        QCOMPARE(v.toString().trimmed(), stored.toString());
-}
-
-void tst_golfer::edittypedover_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("at"); // the box is clicked before this character
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QVariant>("stored");
-    QTest::newRow("starting index from its start") << "startphi" << 0 << "153" << "15.3" << QVariant(15.3);
-    QTest::newRow("starting index below ten") << "startphi" << 0 << "9.4" << "9.4" << QVariant(9.4);
-    QTest::newRow("starting index, its decimal") << "startphi" << 3 << "5" << "20.5" << QVariant(20.5);
-    QTest::newRow("starting index, no room") << "startphi" << 3 << "56" << "20.5" << QVariant(20.5);
-    QTest::newRow("last name, inside") << "lastname" << 1 << "ush" << "Ausher" << QVariant("Ausher");
-    QTest::newRow("last name, from its start") << "lastname" << 0 << "baker" << "Bakerr" << QVariant("Bakerr");
-}
-
-// A box holding the golfer's value, clicked into and typed over as an input mask takes it: what
-// is typed takes the place of what the box showed there, and is stored when the box is left.
-void tst_golfer::edittypedover()
-{
-    QFETCH(QString, field);
-    QFETCH(int, at);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(QVariant, stored);
-    auto f = form(m_db->ann, mode::edit);
-    f->show();
-    f->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    auto* box = child<QLineEdit>(page(*f, pmaintenance::editpage), field);
-    QVERIFY(box);
-    formtest::clickat(box, at);
-    QTest::keyClicks(box, typed);
-    QCOMPARE(box->text(), shown);
-    QTest::keyClick(box, Qt::Key_Tab); // leaving the box stores it
     tableset s(m_db->db.folder());
     const QVariant v = s.fetch("player", m_db->ann)->value(field);
     if (stored.typeId() == QMetaType::Double)
