@@ -1,7 +1,9 @@
 #include "maskvalidator.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 
 maskvalidator::maskvalidator(const QString& mask, QObject* parent) : QValidator(parent), m_mask(mask), m_places(mask)
 {
@@ -228,10 +230,93 @@ void maskvalidator::fixup(QString& input) const
         input = form(input);
 }
 
+maskvalidator::typing maskvalidator::over(const QString& text, int pos, char32_t c) const
+{
+    pos = std::clamp(pos, 0, int(text.size()));
+    if (pos == text.size())
+        return {pos, 0};
+    if (m_number) {
+        // What the number mask let through is plain ASCII: one unit a character.
+        const int point = int(text.indexOf(QLatin1Char('.')));
+        if (c == '.')
+            return point >= pos ? typing{pos, point - pos + 1} : typing{pos, point < 0 ? 0 : 1};
+        if (pos != point)
+            return {pos, 1};
+        if (point < m_whole) // the sign counts as a digit, as validate() counts it
+            return {pos, 0};
+        ++pos;
+        return {pos, pos < text.size() ? 1 : 0};
+    }
+    // The text stands place by place in the mask (validate() saw to it).
+    qsizetype i = 0;
+    qsizetype m = 0;
+    int units = 1;
+    for (; i < pos; i += units, ++m)
+        charat(text, i, &units);
+    for (; i < text.size() && m < m_places.size() && literal(m_places[m]); ++i, ++m)
+        if (c == m_places[m].unicode())
+            return {int(i), 1}; // typed itself: the cursor only passes it
+    if (i >= text.size())
+        return {int(i), 0};
+    charat(text, i, &units);
+    return {int(i), units};
+}
+
+bool maskvalidator::typed(QLineEdit* box, const QKeyEvent* key) const
+{
+    if (box->isReadOnly())
+        return false;
+    // As a line edit tells typed text from shortcuts: Ctrl alone or with Shift is no typing.
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QString t = key->text();
+    if (t.isEmpty())
+        return false;
+    int units = 1;
+    const char32_t c = charat(t, 0, &units);
+    if (units != t.size() || !QChar::isPrint(c))
+        return false; // the box's own handling, the validator dropping what it must
+    const QString text = box->text();
+    int pos = box->cursorPosition();
+    if (box->hasSelectedText()) {
+        if (m_number || box->selectionEnd() >= text.size())
+            return false; // the selection gives way to what is typed
+        pos = box->selectionStart();
+    }
+    const typing o = over(text, pos, c);
+    QString after = text;
+    after.replace(o.at, o.replace, t);
+    int cursor = o.at + int(t.size());
+    if (validate(after, cursor) == Invalid)
+        return true; // refused: the box stays as it is
+    if (after == text) {
+        // The same character again, the mask's own stepped over, or no room: only the cursor moves.
+        box->setCursorPosition(cursor);
+        return true;
+    }
+    // Through the box's own editing, so that it is undone and signalled as typing is.
+    if (o.replace > 0)
+        box->setSelection(o.at, o.replace);
+    else
+        box->setCursorPosition(o.at);
+    box->insert(t);
+    return true;
+}
+
+bool maskvalidator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && box->validator() == this)
+            return typed(box, static_cast<const QKeyEvent*>(event));
+    return QValidator::eventFilter(watched, event);
+}
+
 maskvalidator* maskvalidator::apply(QLineEdit* box, const QString& mask)
 {
     auto* v = new maskvalidator(mask, box);
     box->setValidator(v);
+    box->installEventFilter(v);
     // A place may take two UTF-16 units; the validator counts characters.
     box->setMaxLength(2 * v->length());
     // Connected first, so that whoever stores the box on leaving reads it in the mask's form.

@@ -12,10 +12,19 @@
 // Characters the mask has no room for are refused as they are typed; a box left shows its value
 // in the mask's form ("5" becomes "5.0", a lone "." or an emptied box "0.0", "555" "(555) ").
 //
+// A character typed into a box takes the place of the one at the cursor, as an input mask types:
+// the mask's own characters at the cursor are stepped over ("01/02/2027" typed over with 12152026
+// from its start gives "12/15/2026"), and a character beyond the text's end is put in, the mask
+// refusing it when it has no room. In a number the point is the mask's own character: a digit
+// typed at it still goes into the whole part while that has room, a "." typed in the whole part
+// ends it there. A selection that reaches the end of the text gives way to what is typed (Tab
+// selects the whole text); a text's selection that does not is typed over from its start.
+//
 // Places and widths count characters: a character outside the Basic Multilingual Plane takes one
 // place, never half of one. Control characters typed or pasted into a box are dropped.
 #include <QValidator>
 
+class QKeyEvent;
 class QLineEdit;
 
 class maskvalidator : public QValidator {
@@ -42,8 +51,8 @@ public:
     // characters that follow it.
     QString form(const QString& text) const;
 
-    // Gives a box this mask: a validator of its own, the length, for a password mask the echo, and
-    // the mask's form whenever the box is left.
+    // Gives a box this mask: a validator of its own, the length, typing over the text as above,
+    // for a password mask the echo, and the mask's form whenever the box is left.
     static maskvalidator* apply(QLineEdit* box, const QString& mask);
 
     // Text made fit for a box of width characters: control characters and lone surrogates are
@@ -51,7 +60,20 @@ public:
     // pasted last), as a box's length limit does. pos follows the text.
     static void fit(QString& input, int& pos, qsizetype width);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Where a character c typed with the cursor at pos goes: it takes the place of the replace
+    // UTF-16 units of text from at (0: it is put in at at). What validate() then makes of the text
+    // decides whether it is taken.
+    struct typing {
+        int at = 0;
+        int replace = 0;
+    };
+    typing over(const QString& text, int pos, char32_t c) const;
+    // A key typed into the box: true when it was dealt with here (taken or refused).
+    bool typed(QLineEdit* box, const QKeyEvent* key) const;
     static bool literal(QChar m);
     static bool fits(QChar m, char32_t c);
     State validatenumber(const QString& input) const;

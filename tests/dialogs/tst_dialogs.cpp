@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "fixture.h"
+#include "formtest.h"
 #include "forms/shell/dateselector.h"
 #include "forms/shell/printscreen.h"
 #include "forms/shell/qicprompt.h"
@@ -30,6 +31,15 @@ void whenshown(std::function<void(dialog*)> f)
         QVERIFY(d);
         f(d);
     });
+}
+
+// A masked box left by Tab for the next one: it shows left, its value in the mask's form.
+void leave(QLineEdit* box, const QLineEdit* next, const QString& left)
+{
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(box->text(), left);
+    QVERIFY(box->hasAcceptableInput());
 }
 
 // Pages, page sizes and pictures of a PDF that Qt wrote.
@@ -78,6 +88,8 @@ private slots:
 
     void masktyping_data();
     void masktyping();
+    void masktypedover_data();
+    void masktypedover();
     void maskstored_data();
     void maskstored();
     void boxinput_data();
@@ -150,12 +162,96 @@ void tst_dialogs::masktyping()
     box->setFocus();
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), shown);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), next);
-    QCOMPARE(box->text(), left);
-    QVERIFY(box->hasAcceptableInput());
+    leave(box, next, left);
     // Whoever stores the box learns of it being left, whatever was typed.
     QCOMPARE(finished.count(), 1);
+}
+
+void tst_dialogs::masktypedover_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");       // where the box is clicked: before this character
+    QTest::addColumn<int>("selected"); // or, when above 0, this many characters from at selected
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // as typed
+    QTest::addColumn<QString>("left");  // after leaving the box
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString date = QStringLiteral("99/99/9999");
+    const QString day = QStringLiteral("01/02/2027");
+    QTest::newRow("date from its start") << date << day << 0 << 0 << "12152026" << "12/15/2026" << "12/15/2026";
+    QTest::newRow("date, the day") << date << day << 3 << 0 << "15" << "01/15/2027" << "01/15/2027";
+    QTest::newRow("date, before a slash") << date << day << 2 << 0 << "15" << "01/15/2027" << "01/15/2027";
+    QTest::newRow("date, slash typed") << date << day << 2 << 0 << "/15" << "01/15/2027" << "01/15/2027";
+    QTest::newRow("date, beyond its end refused") << date << day << 6 << 0 << "202612" << "01/02/2026" << "01/02/2026";
+    QTest::newRow("date, letter refused") << date << day << 0 << 0 << "a1" << "11/02/2027" << "11/02/2027";
+    QTest::newRow("date, month selected") << date << day << 0 << 2 << "12" << "12/02/2027" << "12/02/2027";
+    QTest::newRow("date, day selected") << date << day << 3 << 2 << "15" << "01/15/2027" << "01/15/2027";
+    QTest::newRow("date, year selected") << date << day << 6 << 4 << "2026" << "01/02/2026" << "01/02/2026";
+    QTest::newRow("date, all selected") << date << day << 0 << 10 << "12152026" << "12/15/2026" << "12/15/2026";
+    QTest::newRow("phone, bracket stepped over")
+        << "(999) 999-9999" << "(555) 010-4653" << 0 << 0 << "312" << "(312) 010-4653" << "(312) 010-4653";
+    QTest::newRow("phone, after its blank")
+        << "(999) 999-9999" << "(555) " << 6 << 0 << "0104653" << "(555) 010-4653" << "(555) 010-4653";
+    QTest::newRow("name, a letter") << "!XXXXXXXXXXXXXX" << "Smith" << 2 << 0 << "y" << "Smyth" << "Smyth";
+    QTest::newRow("name, first upper-cased") << "!XXXXXXXXXXXXXX" << "Jones" << 0 << 0 << "b" << "Bones" << "Bones";
+    QTest::newRow("name, at its end") << "!XXXXXXXXXXXXXX" << "Smith" << 5 << 0 << " jr" << "Smith jr" << "Smith jr";
+    QTest::newRow("name, over a character of two units")
+        << "!XXXXXXXXXXXXXX" << "A" + smile + "c" << 1 << 0 << "b" << "Abc" << "Abc";
+    QTest::newRow("name, a character of two units typed")
+        << "!XXXXXXXXXXXXXX" << "Abc" << 1 << 0 << smile << "A" + smile + "c" << "A" + smile + "c";
+    QTest::newRow("state, no third") << "!!" << "IL" << 0 << 0 << "wix" << "WI" << "WI";
+    QTest::newRow("rating over its digits") << "99.9" << "70.1" << 0 << 0 << "725" << "72.5" << "72.5";
+    QTest::newRow("rating, point typed") << "99.9" << "70.1" << 0 << 0 << "72.5" << "72.5" << "72.5";
+    QTest::newRow("rating below ten grows") << "99.9" << "5.0" << 0 << 0 << "153" << "15.3" << "15.3";
+    QTest::newRow("rating, point ends the whole part") << "99.9" << "70.1" << 0 << 0 << "9.4" << "9.4" << "9.4";
+    QTest::newRow("rating, at the point") << "99.9" << "70.1" << 2 << 0 << "5" << "70.5" << "70.5";
+    QTest::newRow("rating, second decimal refused") << "99.9" << "70.1" << 3 << 0 << "45" << "70.4" << "70.4";
+    QTest::newRow("rating, whole part selected") << "99.9" << "70.1" << 0 << 2 << "6" << "6.1" << "6.1";
+    QTest::newRow("slope, fourth digit refused") << "999" << "120" << 0 << 0 << "1355" << "135" << "135";
+    QTest::newRow("index, sign") << "999.9" << "12.0" << 0 << 0 << "-" << "-2.0" << "-2.0";
+    QTest::newRow("money") << "999.99" << "25.00" << 0 << 0 << "4" << "45.00" << "45.00";
+}
+
+// A full box clicked into and typed over, as an input mask takes it: each character replaces the
+// one at the cursor, the mask's own characters are stepped over, only what goes beyond the
+// mask's last place is refused.
+void tst_dialogs::masktypedover()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(int, selected);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, left);
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    auto* next = new QLineEdit(&form);
+    next->move(0, 40);
+    maskvalidator::apply(box, mask);
+    box->setText(text);
+    formtest::show(&form);
+    if (selected > 0) {
+        box->setFocus();
+        box->setSelection(at, selected);
+    } else {
+        formtest::clickat(box, at);
+    }
+    QSignalSpy edited(box, &QLineEdit::textEdited);
+    // Key by key; a character of two UTF-16 units comes as one key's text, as a keyboard sends it.
+    for (qsizetype i = 0; i < typed.size();) {
+        const qsizetype units = typed[i].isHighSurrogate() ? 2 : 1;
+        if (units == 1)
+            QTest::keyClicks(box, typed.mid(i, 1));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed.mid(i, units), Qt::NoModifier);
+        i += units;
+    }
+    QCOMPARE(box->text(), shown);
+    // Whoever follows the typing learns of it.
+    QCOMPARE(edited.isEmpty(), shown == text);
+    leave(box, next, left);
 }
 
 void tst_dialogs::maskstored_data()

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -231,6 +233,10 @@ private slots:
     void performance();
     void performancedates_data();
     void performancedates();
+    void money_data();
+    void money();
+    void bigmoney_data();
+    void bigmoney();
     void spreadlist();
     void chartinputs();
     void chartlayout_data();
@@ -388,6 +394,78 @@ void tst_golfer::performancedates()
     // Equal winnings and losses keep the normal colour.
     QCOMPARE(boxtext(p, "gainloss"), QStringLiteral("$0.00"));
     QVERIFY(child<QLineEdit>(p, "gainloss")->palette().color(QPalette::Text) != QColor(255, 0, 0));
+}
+
+void tst_golfer::money_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "$0.00";
+    QTest::newRow("cents") << qint64(5) << "$0.05";
+    QTest::newRow("thousands") << qint64(123450) << "$1,234.50";
+    QTest::newRow("largest of five places") << qint64(9999999) << "$99,999.99";
+    QTest::newRow("5,000 rounds at $25") << qint64(12500000) << "$125,000.00";
+    QTest::newRow("largest the field holds") << qint64(99999999) << "$999,999.99";
+    QTest::newRow("loss") << qint64(-1200) << "-$12.00";
+    QTest::newRow("large loss") << qint64(-12500000) << "-$125,000.00";
+    QTest::newRow("largest loss") << qint64(-99999999) << "-$999,999.99";
+}
+
+// Money with a floating "$", thousands separators and two decimals, every amount whole.
+void tst_golfer::money()
+{
+    QFETCH(qint64, cents);
+    QTEST(pmaint::money(cents), "text");
+}
+
+void tst_golfer::bigmoney_data()
+{
+    QTest::addColumn<double>("fees");
+    QTest::addColumn<double>("won");
+    QTest::addColumn<double>("lost");
+    QTest::addColumn<QString>("feestext");
+    QTest::addColumn<QString>("gaintext");
+    QTest::newRow("5,000 rounds at $25") << 125000.0 << 0.0 << 0.0 << "$125,000.00" << "$0.00";
+    QTest::newRow("largest totals") << 999999.99 << 999999.99 << 0.0 << "$999,999.99" << "$999,999.99";
+    QTest::newRow("largest loss") << 999999.99 << 0.0 << 999999.99 << "$999,999.99" << "-$999,999.99";
+}
+
+// The money boxes of the performance page show every total the fields hold whole: "$" and sign,
+// separators and decimals inside the box.
+void tst_golfer::bigmoney()
+{
+    QFETCH(double, fees);
+    QFETCH(double, won);
+    QFETCH(double, lost);
+    QFETCH(QString, feestext);
+    QFETCH(QString, gaintext);
+    QCOMPARE(pmaint::widestmoney(QStringLiteral("fees")), QStringLiteral("-$999,999.99"));
+    tableset s(m_db->db.folder());
+    s.open("player");
+    QVERIFY(s.update("player", m_db->ann, {{"fees", fees}, {"wagerwon", won}, {"wagerlost", lost}}));
+    auto f = form(m_db->ann, mode::performance);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QWidget* p = page(*f, pmaintenance::performancepage);
+    QCOMPARE(boxtext(p, "fees"), feestext);
+    QCOMPARE(boxtext(p, "gainloss"), gaintext);
+    for (const char* n : {"fees", "wagerwon", "wagerlost", "gainloss"}) {
+        auto* b = child<QLineEdit>(p, n);
+        // The text fits the box's room for it, inside its frame and the margins a line edit keeps.
+        QStyleOptionFrame opt;
+        opt.initFrom(b);
+        opt.lineWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+        const QRect room = b->style()->subElementRect(QStyle::SE_LineEditContents, &opt, b).marginsRemoved(b->textMargins());
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 2 * 2 < room.width(), n);
+        // Drawn, the box shows its first character at its left edge and its last at its right.
+        b->grab();
+        const int y = b->height() / 2;
+        QCOMPARE(b->cursorPositionAt(QPoint(0, y)), 0);
+        QCOMPARE(b->cursorPositionAt(QPoint(b->width() - 1, y)), int(b->text().size()));
+    }
+    // The column keeps within the page, beside the chart.
+    auto* fe = child<QLineEdit>(p, "fees");
+    QVERIFY(!fe->geometry().intersects(child<QWidget>(p, "graph")->geometry()));
 }
 
 void tst_golfer::spreadlist()
@@ -665,27 +743,40 @@ void tst_golfer::unratedround()
 void tst_golfer::editstorage_data()
 {
     QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("at"); // -1: typed into the emptied box; else clicked before this character
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown"); // as typed
     QTest::addColumn<QString>("left");  // once left, the stored value in the mask's form
     QTest::addColumn<QVariant>("stored");
-    QTest::newRow("first name") << "firstname" << "jo ann" << "Jo ann" << "Jo ann" << QVariant("Jo ann");
-    QTest::newRow("last name") << "lastname" << "mcbride-smithson" << "Mcbride-smithso" << "Mcbride-smithso"
+    QTest::newRow("first name") << "firstname" << -1 << "jo ann" << "Jo ann" << "Jo ann" << QVariant("Jo ann");
+    QTest::newRow("last name") << "lastname" << -1 << "mcbride-smithson" << "Mcbride-smithso" << "Mcbride-smithso"
                                << QVariant("Mcbride-smithso");
-    QTest::newRow("city") << "city" << "alton" << "Alton" << "Alton" << QVariant("Alton");
-    QTest::newRow("state") << "state" << "il" << "IL" << "IL" << QVariant("IL");
-    QTest::newRow("phone") << "addr2" << "5550104653" << "(555) 010-4653" << "(555) 010-4653" << QVariant("5550104653");
-    QTest::newRow("part of a phone") << "addr2" << "555" << "(555" << "(555) " << QVariant("555");
-    QTest::newRow("starting index") << "startphi" << "12.5" << "12.5" << "12.5" << QVariant(12.5);
-    QTest::newRow("starting index, too many digits") << "startphi" << "123.4" << "12.4" << "12.4" << QVariant(12.4);
-    QTest::newRow("whole starting index") << "startphi" << "5" << "5" << "5.0" << QVariant(5.0);
-    QTest::newRow("lone point") << "startphi" << "." << "." << "0.0" << QVariant(0.0);
-    QTest::newRow("emptied") << "startphi" << "5\b" << "" << "0.0" << QVariant(0.0);
+    QTest::newRow("city") << "city" << -1 << "alton" << "Alton" << "Alton" << QVariant("Alton");
+    QTest::newRow("state") << "state" << -1 << "il" << "IL" << "IL" << QVariant("IL");
+    QTest::newRow("phone") << "addr2" << -1 << "5550104653" << "(555) 010-4653" << "(555) 010-4653"
+                           << QVariant("5550104653");
+    QTest::newRow("part of a phone") << "addr2" << -1 << "555" << "(555" << "(555) " << QVariant("555");
+    QTest::newRow("starting index") << "startphi" << -1 << "12.5" << "12.5" << "12.5" << QVariant(12.5);
+    QTest::newRow("starting index, too many digits")
+        << "startphi" << -1 << "123.4" << "12.4" << "12.4" << QVariant(12.4);
+    QTest::newRow("whole starting index") << "startphi" << -1 << "5" << "5" << "5.0" << QVariant(5.0);
+    QTest::newRow("lone point") << "startphi" << -1 << "." << "." << "0.0" << QVariant(0.0);
+    QTest::newRow("emptied") << "startphi" << -1 << "5\b" << "" << "0.0" << QVariant(0.0);
+    // Clicked into and typed over, as an input mask takes it: what is typed takes the place of
+    // what the box showed there.
+    QTest::newRow("starting index from its start") << "startphi" << 0 << "153" << "15.3" << "15.3" << QVariant(15.3);
+    QTest::newRow("starting index below ten") << "startphi" << 0 << "9.4" << "9.4" << "9.4" << QVariant(9.4);
+    QTest::newRow("starting index, its decimal") << "startphi" << 3 << "5" << "20.5" << "20.5" << QVariant(20.5);
+    QTest::newRow("starting index, no room") << "startphi" << 3 << "56" << "20.5" << "20.5" << QVariant(20.5);
+    QTest::newRow("last name, inside") << "lastname" << 1 << "ush" << "Ausher" << "Ausher" << QVariant("Ausher");
+    QTest::newRow("last name, from its start")
+        << "lastname" << 0 << "baker" << "Bakerr" << "Bakerr" << QVariant("Bakerr");
 }
 
 void tst_golfer::editstorage()
 {
     QFETCH(QString, field);
+    QFETCH(int, at);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, left);
@@ -694,7 +785,12 @@ void tst_golfer::editstorage()
     QCOMPARE(child<QTabWidget>(f.get(), "pages")->currentIndex(), int(pmaintenance::editpage));
     auto* box = child<QLineEdit>(page(*f, pmaintenance::editpage), qPrintable(field));
     QVERIFY(box);
-    box->clear();
+    if (at < 0) {
+        box->clear();
+    } else {
+        formtest::show(f.get());
+        formtest::clickat(box, at);
+    }
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), shown);
     QTest::keyClick(box, Qt::Key_Return); // leaving the box stores it

@@ -402,20 +402,29 @@ void tst_coursemaint::teelistfollowsteeform()
 void tst_coursemaint::teelistmasks_data()
 {
     QTest::addColumn<int>("column");
+    // -1: the list's first key opens the cell; else a double click does, then a click before this character
+    QTest::addColumn<int>("at");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("stored");
-    QTest::newRow("rating, extra digits refused") << 1 << "123.45" << "12.4" << 12.4;
-    QTest::newRow("whole rating") << 3 << "5" << "5.0" << 5.0;
-    QTest::newRow("lone point") << 1 << "." << "0.0" << 0.0;
-    QTest::newRow("slope, extra digit refused") << 4 << "1319" << "131" << 131.0;
+    QTest::newRow("rating, extra digits refused") << 1 << -1 << "123.45" << "12.4" << 12.4;
+    QTest::newRow("whole rating") << 3 << -1 << "5" << "5.0" << 5.0;
+    QTest::newRow("lone point") << 1 << -1 << "." << "0.0" << 0.0;
+    QTest::newRow("slope, extra digit refused") << 4 << -1 << "1319" << "131" << 131.0;
+    // Typed over, the digits take the places of those shown, the point stepped over.
+    QTest::newRow("rating typed over from its start") << 1 << 0 << "725" << "72.5" << 72.5;
+    QTest::newRow("rating, its decimal typed over") << 1 << 3 << "4" << "70.4" << 70.4;
+    QTest::newRow("slope typed over from its start") << 2 << 0 << "13" << "130" << 130.0;
+    QTest::newRow("slope typed over, no fourth digit") << 2 << 1 << "355" << "135" << 135.0;
 }
 
 // Typed into a cell of the tee list as into any box with the same mask: the list's first key
-// opens the cell, what the mask has no room for is refused, Enter stores it.
+// opens the cell, or a double click does and a click in its box places the cursor; what the mask
+// has no room for is refused, Enter stores it.
 void tst_coursemaint::teelistmasks()
 {
     QFETCH(int, column);
+    QFETCH(int, at);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(double, stored);
@@ -425,12 +434,24 @@ void tst_coursemaint::teelistmasks()
     auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
     show(form);
     auto* grid = child<QTableView>(form, "teegrid");
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(0, column));
-    for (QChar c : typed)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    const QModelIndex cell = grid->model()->index(0, column);
+    if (at < 0) {
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        for (QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    } else {
+        const QPoint centre = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        formtest::clickat(editor, at);
+        QTest::keyClicks(editor, typed);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(grid->model()->index(0, column).data().toString(), shown);
+    QTRY_COMPARE(cell.data().toString(), shown);
     const char* field[] = {"color", "rating", "slope", "wrating", "wslope"};
     QCOMPARE(m_data.set->scalar(QStringLiteral("SELECT %1 FROM tees").arg(field[column]))->toDouble(), stored);
 }

@@ -46,6 +46,7 @@ private slots:
     void golferpassed_data();
     void golferpassed();
     void grosstyped();
+    void datetyped();
     void onetime_data();
     void onetime();
     void onetimenamewhole();
@@ -366,6 +367,32 @@ void tst_posting::grosstyped()
     click("post");
     QVERIFY(closed());
     QCOMPARE(header("000001", round + 1).value("score").toInt(), 87);
+}
+
+// The date box clicked into at its start and typed over takes the date typed, and the round is
+// posted on it.
+void tst_posting::datetyped()
+{
+    const int round = golfer("000001").value("round").toInt();
+    open("000001");
+    m_wizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_wizard));
+    auto* date = get<datebox>("dateplayed");
+    date->setdate(QDate(2027, 1, 2));
+    formtest::clickat(date, 0);
+    QTest::keyClicks(date, "12152026");
+    QCOMPARE(date->text(), QStringLiteral("12/15/2026"));
+    get<QRadioButton>("posttype2")->click();
+    QTest::mouseClick(get<QPushButton>("next1"), Qt::LeftButton);
+    QCOMPARE(date->date(), QDate(2026, 12, 15));
+    click("next2");
+    QTest::keyClicks(QApplication::focusWidget(), "87");
+    click("post");
+    QVERIFY(closed());
+    const row h = header("000001", round + 1);
+    QCOMPARE(h.value("date").toDate(), QDate(2026, 12, 15));
+    QCOMPARE(h.value("score").toInt(), 87);
+    QVERIFY(m_boxes->shown.isEmpty());
 }
 
 void tst_posting::onetime_data()

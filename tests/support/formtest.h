@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -26,6 +27,24 @@ inline bool pick(QWidget* form, const char* box, const QString& text)
     if (i >= 0)
         b->setCurrentIndex(i);
     return i >= 0;
+}
+
+// A click into a box just before its character at, as a golfer clicks there: in the middle of the
+// stretch of the box where a click leaves the cursor at that place.
+inline void clickat(QLineEdit* box, int at)
+{
+    const int y = box->height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < box->width(); ++x)
+        if (box->cursorPositionAt(QPoint(x, y)) == at) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    QVERIFY2(first >= 0, "no place in the box leaves the cursor there");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint((first + last) / 2, y));
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->cursorPosition(), at);
 }
 
 inline void show(QWidget* form)

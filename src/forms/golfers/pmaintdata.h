@@ -18,7 +18,11 @@ namespace pmaint {
 QString longdate(const QDate& d);  // "Saturday, Jan 5, 2008"
 QString listdate(const QDate& d);  // "Sat, Jan 5, 2008"
 QString fulldate(const QDate& d);  // "Saturday, January 5, 2008"
-QString money(qint64 cents);       // "$$,$$$.99": "$1,234.50", "-$12.00"
+QString money(qint64 cents);       // "$$,$$$.99", every amount whole: "$1,234.50", "$125,000.00", "-$12.00"
+// The widest text money() gives for the amounts of a money field of the golfer's record, or for
+// the difference of two of them: the field's largest amount with a minus sign ("-$999,999.99"
+// for the nine places of fees, two of them decimals).
+QString widestmoney(const QString& field);
 QString indexmask(double index);   // "99.9": " 9.5", "12.3", "-2.3"
 QString tenthstext(qint64 tenths); // one decimal: 123 -> "12.3"
 qint64 cents(double v);            // a money value in whole cents

@@ -30,10 +30,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pmaint {
 
@@ -128,6 +131,21 @@ QLineEdit* readonly(const QString& name, int width, QWidget* parent, boxes& into
     b->setFixedWidth(width);
     into.insert(name, b);
     return b;
+}
+
+// The width a box needs to show text whole: the text with the room a line edit keeps about it
+// (two pixels a side, a pixel for the cursor, the font's overhangs) inside the style's frame.
+int wholewidth(const QLineEdit* box, const QString& text)
+{
+    const QFontMetrics fm = box->fontMetrics();
+    const QMargins m = box->textMargins();
+    const int inner = fm.horizontalAdvance(text) + 1 + std::max(0, -fm.minLeftBearing()) +
+                      std::max(0, -fm.minRightBearing()) + 2 * 2 + m.left() + m.right();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.state |= QStyle::State_Sunken;
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(inner, fm.height()), box).width();
 }
 
 // Read-only boxes with their captions, each in the next row of a grid.
@@ -275,6 +293,15 @@ QWidget* pmaintenance::makeperformance()
             {{"Green Fees", "fees"}, {"Wagers Made", "wagercnt"}, {"Wagers Won", "wagerwon"},
              {"Wagers Lost", "wagerlost"}, {"Gain/Loss", "gainloss"}},
             76, page, m_performance);
+    // Every total the money fields hold shows whole, with its sign and separators (the gain or
+    // loss too, the difference of two of them): the column's boxes are as wide as the widest.
+    int wide = 0;
+    for (const QString& field : {plr::fees, plr::wagerwon, plr::wagerlost})
+        wide = std::max(wide, wholewidth(box(m_performance, field), pmaint::widestmoney(field)));
+    for (const char* n : {"fees", "wagercnt", "wagerwon", "wagerlost", "gainloss"}) {
+        QLineEdit* b = box(m_performance, QLatin1String(n));
+        b->setFixedWidth(std::max(b->width(), wide));
+    }
     auto* counts = new QGridLayout;
     figures(counts,
             {{"Total rounds", "total"}, {"Rounds posted with hole-by-hole detail", "holebyhole"},
