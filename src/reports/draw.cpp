@@ -12,6 +12,7 @@ QFont font(int size, bool bold)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(size);
     f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferNoShaping); // see devicetext
     return f;
 }
 
@@ -19,6 +20,8 @@ namespace {
 
 // Text is drawn at the device's own scale, not through the painter's scaling to points: a PDF
 // whose glyphs are scaled by the page matrix reads back (search, copy) as scattered letters.
+// It is drawn unshaped, so without ligatures: a PDF reader takes a ligature glyph for a
+// character of its own (U+FB01 for "fi"), and a search for "Wrenfield" would miss it.
 struct devicetext {
     QPainter& p;
     qreal scale;
@@ -28,6 +31,7 @@ struct devicetext {
         if (scale <= 0)
             scale = 1;
         font.setPixelSize(std::max(1, qRound(painter.font().pixelSize() * scale)));
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     }
     void draw(const QRectF& box, int flags, const QString& s)
     {

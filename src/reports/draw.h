@@ -3,7 +3,8 @@
 // pages, and a ruled table whose rows break pages under a repeated header.
 //
 // Layouts draw their text through these rather than QPainter::drawText: they draw it at the
-// device's own scale, so that a PDF reader finds the words (search, copy, and the tests).
+// device's own scale and without ligatures, so that a PDF reader finds the words (search, copy,
+// and the tests).
 #include "runner.h"
 
 #include <QColor>

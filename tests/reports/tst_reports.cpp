@@ -51,6 +51,8 @@ private slots:
     void tablebreakspages();
     void unwritable();
     void previewthenprintdialog();
+    void wordsownletters_data();
+    void wordsownletters();
 };
 
 void tst_reports::pageshape_data()
@@ -187,6 +189,49 @@ void tst_reports::previewthenprintdialog()
     QVERIFY(!preview(l));
     QCOMPARE(seen, (QStringList{"preview", "print"}));
     QVERIFY(drawn_ >= 1); // the preview drew the pages
+}
+
+void tst_reports::wordsownletters_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"line", "paragraph", "text", "cell", "wrapped cell", "header"})
+        QTest::newRow(how) << how;
+}
+
+// Words with letter pairs that a font joins into one glyph read back as typed, each letter a
+// glyph of its own, so that a reader's search finds them.
+void tst_reports::wordsownletters()
+{
+    QFETCH(QString, how);
+    const QStringList words{"Wrenfield", "Diff.", "Significant", "Official", "Waffle", "fluff"};
+    const QString all = words.join(' ');
+    drawn l([&](sheet& s) {
+        if (how == "line") {
+            line(s, all, font(14, true));
+        } else if (how == "paragraph") {
+            paragraph(s, all, font(10));
+        } else if (how == "text") {
+            s.painter().setFont(font(9));
+            text(s.painter(), QRectF(0, 0, 400, 14), all);
+        } else {
+            table t({{how == "header" ? all : "Words", 400, Qt::AlignLeft, how == "wrapped cell"}});
+            t.draw(s, {{{how == "header" ? "none" : all}}});
+        }
+    });
+    const std::vector<fixture::pdfpage> pages = fixture::printedchars(l);
+    QCOMPARE(pages.size(), size_t(1));
+    QString t;
+    for (const fixture::pdfchar& c : pages[0])
+        t += c.c;
+    for (QChar c : t)
+        QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(t)); // no ligature characters
+    for (const QString& w : words) {
+        const qsizetype at = t.indexOf(w);
+        QVERIFY2(at >= 0, qPrintable(w + " in " + t));
+        for (qsizetype i = at + 1; i < at + w.size(); ++i)
+            QVERIFY2(pages[0][i].box.left() > pages[0][i - 1].box.left(),
+                     qPrintable(QStringLiteral("%1: %2 and %3 share a glyph").arg(w, t[i - 1], t[i])));
+    }
 }
 
 QTEST_MAIN(tst_reports)
