@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStyleOptionTitleBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +64,7 @@ private slots:
     void closeswithoutprinting();
     void golferwithoutrounds();
     void roundnotreckoned();
+    void longcoursename_data();
     void longcoursename();
     void titlewhole();
 
@@ -216,19 +218,33 @@ void tst_spread::roundnotreckoned()
     QVERIFY2(t.contains("04/25/2024 Oak Creek 18 no 96 96 72.0 113 9 87"), qPrintable(t));
 }
 
-// A course name as long as the field prints whole.
+void tst_spread::longcoursename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("joined"); // what joins the name's lines
+    QTest::newRow("wraps at blanks") << "Kestrel Park Municipal Golf Course North" << " ";
+    QTest::newRow("one word, accented") << QString::fromUtf8("ÉléonoreÀçÿÖüñÅøÆœÈêÎïÔûÙàÂäÇéÉèÊëÌíÎïÒó") << "";
+}
+
+// A course name as long as the field prints whole: over two lines, broken at its blanks, or
+// between two letters when it has none.
 void tst_spread::longcoursename()
 {
-    const QString name = QStringLiteral("Kestrel Park Municipal Golf Course North");
+    QFETCH(QString, name);
+    QFETCH(QString, joined);
     QCOMPARE(name.size(), fields::scorehdr::width::coursename);
     QVERIFY(m_w->set.exec("UPDATE main.scorehdr SET coursename = ? WHERE player = '000003' AND round = 20", {name}));
     globals::get().zs_defplyr = "000003";
     QVERIFY(open());
     get<QPushButton>("print")->click();
     QTRY_VERIFY(!m_form);
-    QString t = m_w->print.pages.join(' ');
-    t.replace('\n', ' ');
-    QVERIFY2(t.contains("04/21/2024 " + name + " 18 yes 92"), qPrintable(t));
+    const QString t = m_w->print.pages.join('\n');
+    const auto row = QRegularExpression("04/21/2024\\s+(.+?)\\s+18 yes 92", QRegularExpression::DotMatchesEverythingOption)
+                         .match(t);
+    QVERIFY2(row.hasMatch(), qPrintable(t));
+    const QStringList lines = row.captured(1).split('\n');
+    QVERIFY2(lines.size() >= 2, qPrintable(row.captured(1)));
+    QCOMPARE(lines.join(joined), name);
 }
 
 QTEST_MAIN(tst_spread)

@@ -53,6 +53,8 @@ private slots:
     void previewthenprintdialog();
     void wordsownletters_data();
     void wordsownletters();
+    void longwordbreaks_data();
+    void longwordbreaks();
 };
 
 void tst_reports::pageshape_data()
@@ -231,6 +233,61 @@ void tst_reports::wordsownletters()
         for (qsizetype i = at + 1; i < at + w.size(); ++i)
             QVERIFY2(pages[0][i].box.left() > pages[0][i - 1].box.left(),
                      qPrintable(QStringLiteral("%1: %2 and %3 share a glyph").arg(w, t[i - 1], t[i])));
+    }
+}
+
+void tst_reports::longwordbreaks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("blanks");
+    QTest::newRow("words wrap at blanks") << "Kestrel Park Municipal Golf Course North" << true;
+    QTest::newRow("a word longer than the cell") << QString::fromUtf8("ÉléonoreÀçÿÖüñÅøÆœÈêÎïÔûÙàÂäÇéÉèÊëÌíÎïÒó") << false;
+}
+
+// A wrapped cell breaks its text at blanks, and a word longer than the cell between two
+// characters; every character is drawn inside the cell and the row grows to hold the lines.
+void tst_reports::longwordbreaks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, blanks);
+    QCOMPARE(name.size(), 40);
+    table t({{"Date", 58}, {"Course", 120, Qt::AlignLeft, true}, {"Holes", 32, Qt::AlignRight}});
+    drawn l([&](sheet& s) { t.draw(s, {{{"04/21/2024", name, "18"}}, {{"04/22/2024", "after", "9"}}}); });
+    const std::vector<fixture::pdfpage> pages = fixture::printedchars(l);
+    QCOMPARE(pages.size(), size_t(1));
+    const qreal left = 36 + 58, right = left + 120; // the cell on the page: half an inch in, after Date
+    // The page's lines, each cut to what lies in the cell, with their glyphs' boxes.
+    struct cut {
+        QString text;
+        QRectF box;
+    };
+    std::vector<cut> lines(1);
+    for (const fixture::pdfchar& c : pages[0]) {
+        if (c.c == '\n') {
+            lines.emplace_back();
+        } else if (c.box.isEmpty()) {
+            if (c.c == ' ')
+                lines.back().text += c.c;
+        } else if (c.box.center().x() > left && c.box.center().x() < right) {
+            lines.back().text += c.c;
+            lines.back().box |= c.box;
+        }
+    }
+    std::erase_if(lines, [](cut& c) {
+        c.text = c.text.simplified();
+        return c.text.isEmpty();
+    });
+    QStringList texts;
+    for (const cut& c : lines)
+        texts << c.text;
+    QVERIFY2(texts.size() >= 4 && texts.front() == "Course" && texts.back() == "after", qPrintable(texts.join('|')));
+    const QStringList pieces = texts.mid(1, texts.size() - 2);
+    QCOMPARE(pieces.join(blanks ? " " : ""), name);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].box.left() >= left && lines[i].box.right() <= right, qPrintable(lines[i].text));
+        if (i > 0) // one line below the other, none over the next row
+            QVERIFY2(lines[i - 1].box.bottom() <= lines[i].box.top() + 0.5,
+                     qPrintable(lines[i - 1].text + " over " + lines[i].text));
     }
 }
 
