@@ -12,6 +12,7 @@ QFont font(int size, bool bold)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(size);
     f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferNoShaping); // see devicetext
     return f;
 }
 
@@ -19,6 +20,8 @@ namespace {
 
 // Text is drawn at the device's own scale, not through the painter's scaling to points: a PDF
 // whose glyphs are scaled by the page matrix reads back (search, copy) as scattered letters.
+// It is drawn unshaped, so without ligatures: a PDF reader takes a ligature glyph for a
+// character of its own (U+FB01 for "fi"), and a search for "Wrenfield" would miss it.
 struct devicetext {
     QPainter& p;
     qreal scale;
@@ -28,24 +31,75 @@ struct devicetext {
         if (scale <= 0)
             scale = 1;
         font.setPixelSize(std::max(1, qRound(painter.font().pixelSize() * scale)));
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     }
-    void draw(const QRectF& box, int flags, const QString& s)
+    // One line in box, as it stands, clipped to the box.
+    void drawline(const QRectF& box, int flags, const QString& s)
     {
         const QRectF onpage = p.transform().mapRect(box);
-        QString shown = s;
-        if (!(flags & Qt::TextWordWrap))
-            shown = QFontMetricsF(font, p.device()).elidedText(s, Qt::ElideRight, onpage.width());
         p.save();
         p.resetTransform();
         p.setFont(font);
-        p.drawText(onpage, flags, shown);
+        p.drawText(onpage, flags, s);
         p.restore();
+    }
+    void draw(const QRectF& box, int flags, const QString& s)
+    {
+        if (!(flags & Qt::TextWordWrap)) {
+            const qreal width = p.transform().mapRect(box).width();
+            drawline(box, flags, QFontMetricsF(font, p.device()).elidedText(s, Qt::ElideRight, width));
+            return;
+        }
+        qreal h = 0;
+        const QStringList all = lines(box.width(), s, h);
+        const qreal total = h * all.size();
+        qreal y = box.top() + (box.height() - total) / 2;
+        if (flags & Qt::AlignTop)
+            y = box.top();
+        else if (flags & Qt::AlignBottom)
+            y = box.bottom() - total;
+        const int each = (flags & ~(Qt::TextWordWrap | Qt::AlignVertical_Mask)) | Qt::AlignVCenter;
+        p.save();
+        p.setClipRect(box, Qt::IntersectClip);
+        for (const QString& l : all) {
+            drawline(QRectF(box.left(), y, box.width(), h), each, l);
+            y += h;
+        }
+        p.restore();
+    }
+    // The lines s takes at width points, and the height of each in h: each "\n" starts a new
+    // line; words break at blanks, and a word longer than the line between two characters.
+    // Lines are broken at the device's scale, so that each fits where it is drawn.
+    QStringList lines(qreal width, const QString& s, qreal& h)
+    {
+        QStringList out;
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        h = 0;
+        for (const QString& para : s.split(QLatin1Char('\n'))) {
+            QString body = para;
+            body.remove(QLatin1Char('\r'));
+            QTextLayout lay(body, font, p.device());
+            lay.setTextOption(wrap);
+            lay.beginLayout();
+            const qsizetype before = out.size();
+            for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
+                l.setLineWidth(width * scale);
+                out << body.mid(l.textStart(), l.textLength()).trimmed();
+                h = std::max(h, l.height() / scale);
+            }
+            lay.endLayout();
+            if (out.size() == before)
+                out << QString();
+        }
+        if (h <= 0)
+            h = QFontMetricsF(font, p.device()).height() / scale;
+        return out;
     }
     qreal height(qreal width, const QString& s)
     {
-        const QRectF r = QFontMetricsF(font, p.device()).boundingRect(QRectF(0, 0, width * scale, 1e7),
-                                                                       Qt::TextWordWrap, s);
-        return r.height() / scale;
+        qreal h = 0;
+        return lines(width, s, h).size() * h;
     }
 };
 
@@ -71,33 +125,11 @@ void paragraph(sheet& s, const QString& t, const QFont& f, qreal indent)
     p.setFont(f);
     devicetext dt(p);
     const qreal width = s.width() - indent;
-    for (const QString& para : t.split(QLatin1Char('\n'))) {
-        QString body = para;
-        body.remove(QLatin1Char('\r'));
-        // Lines are broken at the device's scale, so that each fits where it is drawn.
-        QTextLayout lay(body, dt.font, p.device());
-        QTextOption wrap;
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        lay.setTextOption(wrap);
-        lay.beginLayout();
-        std::vector<std::pair<int, int>> pieces;
-        qreal h = 0;
-        for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
-            l.setLineWidth(width * dt.scale);
-            pieces.emplace_back(l.textStart(), l.textLength());
-            h = std::max(h, l.height() / dt.scale);
-        }
-        lay.endLayout();
-        if (h <= 0)
-            h = dt.height(width, QStringLiteral("X"));
-        if (pieces.empty())
-            pieces.emplace_back(0, 0);
-        for (const auto& [start, length] : pieces) {
-            s.ensure(h);
-            dt.draw(QRectF(indent, s.y(), width, h), int(Qt::AlignLeft | Qt::AlignVCenter),
-                    body.mid(start, length).trimmed());
-            s.down(h);
-        }
+    qreal h = 0;
+    for (const QString& l : dt.lines(width, t, h)) {
+        s.ensure(h);
+        dt.drawline(QRectF(indent, s.y(), width, h), int(Qt::AlignLeft | Qt::AlignVCenter), l);
+        s.down(h);
     }
 }
 

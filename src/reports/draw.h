@@ -3,7 +3,8 @@
 // pages, and a ruled table whose rows break pages under a repeated header.
 //
 // Layouts draw their text through these rather than QPainter::drawText: they draw it at the
-// device's own scale, so that a PDF reader finds the words (search, copy, and the tests).
+// device's own scale and without ligatures, so that a PDF reader finds the words (search, copy,
+// and the tests).
 #include "runner.h"
 
 #include <QColor>
@@ -21,7 +22,8 @@ namespace reports {
 QFont font(int size, bool bold = false);
 
 // Text in a box, clipped to it. Without Qt::TextWordWrap in flags it is one line, elided with
-// "..." when it does not fit.
+// "..." when it does not fit; with it, it wraps at blanks, and a word longer than the box breaks
+// between two characters.
 void text(QPainter& p, const QRectF& box, const QString& s, int flags = Qt::AlignLeft | Qt::AlignVCenter);
 // The height of s wrapped at width in the painter's font.
 qreal textheight(QPainter& p, qreal width, const QString& s);

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -628,6 +629,55 @@ void tableset::detach(const QString& alias)
     QSqlQuery(m_db).exec(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)));
 }
 
+bool tableset::writefree(const QString& path,
+                         const std::function<bool(const QString& alias, const QString& name)>& build, here loc)
+{
+    // Beside the old file, so that the rename stays in one folder; named after this process, as
+    // two programs may write the same work table at once (one process writes one at a time).
+    const QString part = path + QStringLiteral(".%1.part").arg(::getpid());
+    const QString journal = part + QStringLiteral("-journal");
+    auto discard = [&] {
+        QFile::remove(part);
+        QFile::remove(journal);
+    };
+    discard(); // left by a killed program that had this process id
+    const QString alias = QStringLiteral("ft_") + m_name;
+    if (!exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)), {part}, loc)) {
+        discard();
+        return false;
+    }
+    // No journal and no syncing by SQLite: the file counts for nothing until it is renamed, and
+    // it is synced once, whole, before that.
+    bool ok = exec(QStringLiteral("PRAGMA %1.journal_mode=OFF").arg(quoted(alias)), {}, loc) &&
+              exec(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(quoted(alias)), {}, loc) &&
+              build(alias, freetablename(path));
+    ok = exec(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)), {}, loc) && ok;
+    if (!ok) {
+        discard();
+        return false;
+    }
+    auto oserror = [&](const QString& what) {
+        const int e = errno;
+        discard();
+        fail(e == ENOSPC || e == EDQUOT ? err_full : err_denied,
+             QStringLiteral("File '%1' could not be %2: %3").arg(path, what, QString::fromLocal8Bit(std::strerror(e))),
+             {}, freetablename(path), loc);
+        return false;
+    };
+    const int fd = ::open(QFile::encodeName(part).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int e = errno;
+        if (fd >= 0)
+            ::close(fd);
+        errno = e;
+        return oserror(QStringLiteral("written"));
+    }
+    ::close(fd);
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+        return oserror(QStringLiteral("replaced"));
+    return true;
+}
+
 bool tableset::copyto(const QString& table, const QString& path, here loc)
 {
     const tabledef* t = store::table(table);
@@ -635,29 +685,25 @@ bool tableset::copyto(const QString& table, const QString& path, here loc)
         fail(err_nofile, QStringLiteral("File '%1.dbf' does not exist.").arg(table), {}, table, loc);
         return false;
     }
-    QFile::remove(path);
-    const QString alias = QStringLiteral("ft_") + m_name;
-    if (!exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)), {path}, loc))
-        return false;
-    const QString name = freetablename(path);
-    const bool ok = exec(t->createsql(quoted(alias), name), {}, loc) &&
-                    exec(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%3 WHERE deleted = 0")
-                             .arg(quoted(alias), quoted(name), quoted(table)),
-                         {}, loc);
-    detach(alias);
-    return ok;
+    return writefree(
+        path,
+        [&](const QString& alias, const QString& name) {
+            return exec(t->createsql(quoted(alias), name), {}, loc) &&
+                   exec(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%3 WHERE deleted = 0")
+                            .arg(quoted(alias), quoted(name), quoted(table)),
+                        {}, loc);
+        },
+        loc);
 }
 
 bool tableset::queryto(const QString& path, const QString& sql, const QVariantList& binds, here loc)
 {
-    QFile::remove(path);
-    const QString alias = QStringLiteral("ft_") + m_name;
-    if (!exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)), {path}, loc))
-        return false;
-    const bool ok =
-        exec(QStringLiteral("CREATE TABLE %1.%2 AS %3").arg(quoted(alias), quoted(freetablename(path)), sql), binds, loc);
-    detach(alias);
-    return ok;
+    return writefree(
+        path,
+        [&](const QString& alias, const QString& name) {
+            return exec(QStringLiteral("CREATE TABLE %1.%2 AS %3").arg(quoted(alias), quoted(name), sql), binds, loc);
+        },
+        loc);
 }
 
 bool tableset::intotemp(const QString& name, const QString& sql, const QVariantList& binds, here loc)

@@ -113,7 +113,9 @@ public:
     void rollback();
     bool intransaction() const { return m_depth > 0; }
 
-    // Free tables and work tables: a SQLite file NAME.dbf holding one table NAME.
+    // Free tables and work tables: a SQLite file NAME.dbf holding one table NAME. Both writers
+    // build the new file beside the old one and put it in place only once it is whole, so that a
+    // failure or a kill meanwhile leaves the old file as it was.
     // copyto writes a full copy of a table (its live records) to such a file, replacing it.
     bool copyto(const QString& table, const QString& path, here loc = here::current());
     // Runs a query into a new free table file, replacing it; the table is named after the file.
@@ -136,6 +138,9 @@ private:
     // Connects the container, reporting a failure as one of stmt (on table) for retry.
     bool connect(const QString& stmt, const QString& table, here loc);
     bool fail(int number, const QString& message, const QString& statement, const QString& table, here loc);
+    // Writes the free table file path: build makes the table (named name) in the attached alias.
+    bool writefree(const QString& path, const std::function<bool(const QString& alias, const QString& name)>& build,
+                   here loc);
     bool failed(const error& e); // keeps e as the last failure and reports it
     bool needopen(const QString& table, bool exclusive, here loc);
     void makeviews();

@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyleOptionTitleBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +65,8 @@ private slots:
     void closeswithoutprinting();
     void golferwithoutrounds();
     void roundnotreckoned();
+    void keepsoldspread();
+    void longcoursename_data();
     void longcoursename();
     void titlewhole();
 
@@ -132,9 +136,12 @@ void tst_spread::print()
     old.write("an older file");
     old.close();
 
+    const QStringList files = QDir(m_w->db.folder()).entryList(QDir::Files | QDir::Hidden);
+
     get<QPushButton>("print")->click();
     QTRY_VERIFY(!m_form);
 
+    QCOMPARE(QDir(m_w->db.folder()).entryList(QDir::Files | QDir::Hidden), files); // nothing left beside it
     const std::vector<row> rows = spreadrows();
     QCOMPARE(rows.size(), size_t(20));
     QStringList fields;
@@ -216,19 +223,68 @@ void tst_spread::roundnotreckoned()
     QVERIFY2(t.contains("04/25/2024 Oak Creek 18 no 96 96 72.0 113 9 87"), qPrintable(t));
 }
 
-// A course name as long as the field prints whole.
+// A spread that cannot be made whole leaves the older file as it was: the new one is built
+// beside it (here the place is taken) and put in its place only when it is whole.
+void tst_spread::keepsoldspread()
+{
+    globals::get().zs_defplyr = "000003";
+    QVERIFY(open());
+    get<QPushButton>("print")->click();
+    QTRY_VERIFY(!m_form);
+    const QString path = m_w->db.path("spread.dbf");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    QVERIFY(m_w->set.exec("UPDATE main.scorehdr SET deleted = 1 WHERE player = '000003' AND round > 20"));
+    const QString part = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    QVERIFY(QDir().mkdir(part));
+
+    QVERIFY(open());
+    get<QPushButton>("print")->click();
+    QCOMPARE(int(m_w->errors.seen.size()), 1); // reported
+    m_w->errors.seen.clear();
+    QVERIFY(m_form); // stays for another try
+    QCOMPARE(m_w->print.previews, 1);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    f.close();
+    QCOMPARE(spreadrows().front().value("round").toInt(), 25);
+
+    QVERIFY(QDir().rmdir(part));
+    get<QPushButton>("print")->click();
+    QTRY_VERIFY(!m_form);
+    QCOMPARE(m_w->print.previews, 2);
+    QCOMPARE(spreadrows().front().value("round").toInt(), 20);
+}
+
+void tst_spread::longcoursename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("joined"); // what joins the name's lines
+    QTest::newRow("wraps at blanks") << "Kestrel Park Municipal Golf Course North" << " ";
+    QTest::newRow("one word, accented") << QString::fromUtf8("ÉléonoreÀçÿÖüñÅøÆœÈêÎïÔûÙàÂäÇéÉèÊëÌíÎïÒó") << "";
+}
+
+// A course name as long as the field prints whole: over two lines, broken at its blanks, or
+// between two letters when it has none.
 void tst_spread::longcoursename()
 {
-    const QString name = QStringLiteral("Kestrel Park Municipal Golf Course North");
+    QFETCH(QString, name);
+    QFETCH(QString, joined);
     QCOMPARE(name.size(), fields::scorehdr::width::coursename);
     QVERIFY(m_w->set.exec("UPDATE main.scorehdr SET coursename = ? WHERE player = '000003' AND round = 20", {name}));
     globals::get().zs_defplyr = "000003";
     QVERIFY(open());
     get<QPushButton>("print")->click();
     QTRY_VERIFY(!m_form);
-    QString t = m_w->print.pages.join(' ');
-    t.replace('\n', ' ');
-    QVERIFY2(t.contains("04/21/2024 " + name + " 18 yes 92"), qPrintable(t));
+    const QString t = m_w->print.pages.join('\n');
+    const auto row = QRegularExpression("04/21/2024\\s+(.+?)\\s+18 yes 92", QRegularExpression::DotMatchesEverythingOption)
+                         .match(t);
+    QVERIFY2(row.hasMatch(), qPrintable(t));
+    const QStringList lines = row.captured(1).split('\n');
+    QVERIFY2(lines.size() >= 2, qPrintable(row.captured(1)));
+    QCOMPARE(lines.join(joined), name);
 }
 
 QTEST_MAIN(tst_spread)

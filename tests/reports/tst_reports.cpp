@@ -51,6 +51,10 @@ private slots:
     void tablebreakspages();
     void unwritable();
     void previewthenprintdialog();
+    void wordsownletters_data();
+    void wordsownletters();
+    void longwordbreaks_data();
+    void longwordbreaks();
 };
 
 void tst_reports::pageshape_data()
@@ -187,6 +191,104 @@ void tst_reports::previewthenprintdialog()
     QVERIFY(!preview(l));
     QCOMPARE(seen, (QStringList{"preview", "print"}));
     QVERIFY(drawn_ >= 1); // the preview drew the pages
+}
+
+void tst_reports::wordsownletters_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"line", "paragraph", "text", "cell", "wrapped cell", "header"})
+        QTest::newRow(how) << how;
+}
+
+// Words with letter pairs that a font joins into one glyph read back as typed, each letter a
+// glyph of its own, so that a reader's search finds them.
+void tst_reports::wordsownletters()
+{
+    QFETCH(QString, how);
+    const QStringList words{"Wrenfield", "Diff.", "Significant", "Official", "Waffle", "fluff"};
+    const QString all = words.join(' ');
+    drawn l([&](sheet& s) {
+        if (how == "line") {
+            line(s, all, font(14, true));
+        } else if (how == "paragraph") {
+            paragraph(s, all, font(10));
+        } else if (how == "text") {
+            s.painter().setFont(font(9));
+            text(s.painter(), QRectF(0, 0, 400, 14), all);
+        } else {
+            table t({{how == "header" ? all : "Words", 400, Qt::AlignLeft, how == "wrapped cell"}});
+            t.draw(s, {{{how == "header" ? "none" : all}}});
+        }
+    });
+    const std::vector<fixture::pdfpage> pages = fixture::printedchars(l);
+    QCOMPARE(pages.size(), size_t(1));
+    QString t;
+    for (const fixture::pdfchar& c : pages[0])
+        t += c.c;
+    for (QChar c : t)
+        QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(t)); // no ligature characters
+    for (const QString& w : words) {
+        const qsizetype at = t.indexOf(w);
+        QVERIFY2(at >= 0, qPrintable(w + " in " + t));
+        for (qsizetype i = at + 1; i < at + w.size(); ++i)
+            QVERIFY2(pages[0][i].box.left() > pages[0][i - 1].box.left(),
+                     qPrintable(QStringLiteral("%1: %2 and %3 share a glyph").arg(w, t[i - 1], t[i])));
+    }
+}
+
+void tst_reports::longwordbreaks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("blanks");
+    QTest::newRow("words wrap at blanks") << "Kestrel Park Municipal Golf Course North" << true;
+    QTest::newRow("a word longer than the cell") << QString::fromUtf8("ÉléonoreÀçÿÖüñÅøÆœÈêÎïÔûÙàÂäÇéÉèÊëÌíÎïÒó") << false;
+}
+
+// A wrapped cell breaks its text at blanks, and a word longer than the cell between two
+// characters; every character is drawn inside the cell and the row grows to hold the lines.
+void tst_reports::longwordbreaks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, blanks);
+    QCOMPARE(name.size(), 40);
+    table t({{"Date", 58}, {"Course", 120, Qt::AlignLeft, true}, {"Holes", 32, Qt::AlignRight}});
+    drawn l([&](sheet& s) { t.draw(s, {{{"04/21/2024", name, "18"}}, {{"04/22/2024", "after", "9"}}}); });
+    const std::vector<fixture::pdfpage> pages = fixture::printedchars(l);
+    QCOMPARE(pages.size(), size_t(1));
+    const qreal left = 36 + 58, right = left + 120; // the cell on the page: half an inch in, after Date
+    // The page's lines, each cut to what lies in the cell, with their glyphs' boxes.
+    struct cut {
+        QString text;
+        QRectF box;
+    };
+    std::vector<cut> lines(1);
+    for (const fixture::pdfchar& c : pages[0]) {
+        if (c.c == '\n') {
+            lines.emplace_back();
+        } else if (c.box.isEmpty()) {
+            if (c.c == ' ')
+                lines.back().text += c.c;
+        } else if (c.box.center().x() > left && c.box.center().x() < right) {
+            lines.back().text += c.c;
+            lines.back().box |= c.box;
+        }
+    }
+    std::erase_if(lines, [](cut& c) {
+        c.text = c.text.simplified();
+        return c.text.isEmpty();
+    });
+    QStringList texts;
+    for (const cut& c : lines)
+        texts << c.text;
+    QVERIFY2(texts.size() >= 4 && texts.front() == "Course" && texts.back() == "after", qPrintable(texts.join('|')));
+    const QStringList pieces = texts.mid(1, texts.size() - 2);
+    QCOMPARE(pieces.join(blanks ? " " : ""), name);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].box.left() >= left && lines[i].box.right() <= right, qPrintable(lines[i].text));
+        if (i > 0) // one line below the other, none over the next row
+            QVERIFY2(lines[i - 1].box.bottom() <= lines[i].box.top() + 0.5,
+                     qPrintable(lines[i - 1].text + " over " + lines[i].text));
+    }
 }
 
 QTEST_MAIN(tst_reports)

@@ -4,6 +4,7 @@
 #include "store/records.h"
 #include "store/rows.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
@@ -40,6 +41,15 @@ int childmain(const QStringList& args)
             if (store::makenew(s, store::idkind::player).result != store::newid::added)
                 return 1;
         return 0;
+    }
+    if (args[1] == QLatin1String("--freewriter")) {
+        // Writes a work table of 30,000 rows, a row every thousandth step: some seconds of work.
+        std::puts("ready");
+        std::fflush(stdout);
+        return s.queryto(args.value(3), QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c "
+                                                      "WHERE n < 30000000) SELECT n FROM c WHERE n % 1000 = 0"))
+                   ? 0
+                   : 1;
     }
     // --writer: rounds of one header and 18 holes, each its own transaction, until killed.
     s.open(QStringLiteral("scorehdr"));
@@ -100,6 +110,8 @@ private slots:
     void rounding_data();
     void rounding();
     void freetables();
+    void freetablekept_data();
+    void freetablekept();
     void textwidths_data();
     void textwidths();
 };
@@ -751,6 +763,7 @@ void tst_store::freetables()
     fixture::put(s, "tees", {{"course", "000001"}, {"color", "RED"}, {"rating", 70.15}});
     const qint64 gone = fixture::put(s, "tees", {{"course", "000001"}, {"color", "BLUE"}});
     s.mark("tees", gone);
+    QStringList files = QDir(db.folder()).entryList(QDir::Files | QDir::Hidden);
     const QString backup = db.path("oldtees.dbf");
     QVERIFY(s.copyto("tees", backup));
     QVERIFY(s.copyto("tees", backup)); // replaces the older copy
@@ -761,6 +774,55 @@ void tst_store::freetables()
     QVERIFY(s.queryto(db.path("P000001.dbf"), "SELECT course, color FROM tees WHERE course = ?", {"000001"}));
     QVERIFY(s.attach(db.path("P000001.dbf"), "w"));
     QCOMPARE(s.scalar("SELECT color FROM w.P000001")->toString(), QString("RED       "));
+    s.detach("w");
+    files << "P000001.dbf" << "oldtees.dbf";
+    files.sort(Qt::CaseInsensitive);
+    QCOMPARE(QDir(db.folder()).entryList(QDir::Files | QDir::Hidden), files); // nothing else left beside them
+}
+
+void tst_store::freetablekept_data()
+{
+    QTest::addColumn<bool>("kill");
+    QTest::newRow("the build fails midway") << false;
+    QTest::newRow("the writer is killed") << true;
+}
+
+// A work table that cannot be made whole leaves the older file as it was.
+void tst_store::freetablekept()
+{
+    QFETCH(bool, kill);
+    fixture::database db;
+    tableset s(db.folder());
+    const QString path = db.path("spread.dbf");
+    QVERIFY(s.queryto(path, "SELECT 1 AS n UNION ALL SELECT 2"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    const QStringList files = QDir(db.folder()).entryList(QDir::Files | QDir::Hidden);
+    if (kill) {
+        QProcess child;
+        child.start(exe, {"--freewriter", db.folder(), path});
+        QVERIFY(child.waitForReadyRead(10000));
+        QTest::qWait(400);
+        QCOMPARE(child.state(), QProcess::Running); // still writing
+        ::kill(child.processId(), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+    } else {
+        fixture::errors errs;
+        // The second row's abs() of the least integer fails once the first row is written.
+        QVERIFY(!s.queryto(path, "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 3) "
+                                 "SELECT n, abs(n - 9223372036854775807 - 3) AS x FROM c"));
+        QCOMPARE(int(errs.seen.size()), 1);
+        QCOMPARE(errs.numberat(0), int(store::err_sql));
+        QCOMPARE(QDir(db.folder()).entryList(QDir::Files | QDir::Hidden), files); // nothing left beside it
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    f.close();
+    QVERIFY(s.attach(path, "w"));
+    QCOMPARE(column(s, "SELECT n AS v FROM w.spread ORDER BY n"), QStringList({"1", "2"}));
+    s.detach("w");
 }
 
 // Widths count characters: one outside the Basic Multilingual Plane (two UTF-16 units) is one
@@ -804,7 +866,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     exe = app.applicationFilePath();
-    if (args.size() > 1 && args[1].startsWith("--") && (args[1] == "--hold" || args[1] == "--writer" || args[1] == "--adder"))
+    if (args.size() > 1 && args[1].startsWith("--") && (args[1] == "--hold" || args[1] == "--writer" || args[1] == "--adder" ||
+                                                      args[1] == "--freewriter"))
         return childmain(args);
     tst_store t;
     return QTest::qExec(&t, argc, argv);
