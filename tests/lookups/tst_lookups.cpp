@@ -124,6 +124,8 @@ private slots:
     void deletegolfer();
     void keys();
     void emptylist();
+    void idcolumn_data();
+    void idcolumn();
     void reactivation();
     void postscore_data();
     void postscore();
@@ -378,6 +380,38 @@ void tst_lookups::emptylist()
     search(form, "ZZZ");
     QCOMPARE(form->currentrow().value("player").toString(), QStringLiteral("000003"));
     QVERIFY(boxes.shown.isEmpty());
+}
+
+void tst_lookups::idcolumn_data()
+{
+    QTest::addColumn<bool>("courses");
+    QTest::addColumn<bool>("later"); // the one record added while the list is open
+    QTest::newRow("golfer lookup on one golfer") << false << false;
+    QTest::newRow("golfer lookup, the first golfer added") << false << true;
+    QTest::newRow("course lookup, the first course added") << true << true;
+}
+
+// The Id column shows a whole id, also when the list was fitted before its first row came.
+void tst_lookups::idcolumn()
+{
+    QFETCH(bool, courses);
+    QFETCH(bool, later);
+    const QString table = courses ? QStringLiteral("courseinfo") : QStringLiteral("player");
+    const row one = courses ? row{{"course", "000001"}, {"name", "Alder Links"}} : row{{"player", "000001"}, {"firstname", "Ann"}};
+    if (!later)
+        fixture::put(*m_data.set, table, one);
+    fixture::scripted boxes;
+    QWidget* form = courses ? static_cast<QWidget*>(courselookup::open()) : playerlookup::open();
+    show(form);
+    if (later) {
+        fixture::put(*m_data.set, table, one);
+        static_cast<lookupform*>(form)->refresh(); // as when the window is active again
+    }
+    auto* grid = child<QTableView>(form, "EMPLOOKGRID");
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("000001"));
+    QVERIFY2(grid->columnWidth(0) >= static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(0),
+             qPrintable(QString::number(grid->columnWidth(0))));
 }
 
 void tst_lookups::reactivation()
