@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -84,6 +85,8 @@ private slots:
     void tieonfifthdate();
     void toproundspage();
     void bestworstpage();
+    void listsshowwhole_data();
+    void listsshowwhole();
     void no18holeround();
     void pickanothergolfer();
     void pickgolfergone();
@@ -268,6 +271,45 @@ void tst_statistics::bestworstpage()
     QVERIFY(head.data(Qt::FontRole).value<QFont>().bold());
     QCOMPARE(background(w, "best", 1, 1), green);
     QCOMPARE(background(w, "worst", 0, 0), QColor(Qt::white));
+}
+
+void tst_statistics::listsshowwhole_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("course"); // the course column
+    QTest::newRow("last 5 rounds") << 0 << "curstat" << 1;
+    QTest::newRow("top 10") << 1 << "curstat2" << 1;
+    QTest::newRow("top 3 this year") << 1 << "curstat3" << 1;
+    QTest::newRow("best") << 2 << "best" << 2;
+    QTest::newRow("worst") << 2 << "worst" << 1;
+}
+
+// A course name of 34 characters shows whole in every list, as does every title, and no list is
+// wider than it shows.
+void tst_statistics::listsshowwhole()
+{
+    QFETCH(int, page);
+    QFETCH(QString, list);
+    QFETCH(int, course);
+    const QString name = QStringLiteral("Kestrel Park Municipal Golf Course");
+    fixture::put(*m_set, "courseinfo", {{"course", "000103"}, {"name", name}, {"par", 72}, {"wpar", 72}});
+    season::post(*m_set, season::ann, {7, QDate(year, 6, 20), 18, 72, 88, QStringLiteral("000103"), name,
+                                       season::fours(5), 3, 4, 33});
+    statistics* w = statistics::open(season::ann);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    child<QTabWidget>(w, "pages")->setCurrentIndex(page);
+    auto* v = child<QTableView>(w, qPrintable(list));
+    QTRY_VERIFY(v->isVisible());
+    QVERIFY(rows(w, qPrintable(list)).join(' ').contains(name));
+    QVERIFY2(v->columnWidth(course) >= static_cast<QAbstractItemView*>(v)->sizeHintForColumn(course),
+             qPrintable(QString::number(v->columnWidth(course))));
+    QHeaderView* h = v->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c)
+        QVERIFY2(h->sectionSize(c) >= h->sectionSizeHint(c), qPrintable(v->model()->headerData(c, Qt::Horizontal).toString()));
+    QVERIFY(h->length() <= v->viewport()->width());
 }
 
 // A golfer without an 18-hole round: the top lists are empty and both lists start at "Fairways";
