@@ -9,6 +9,7 @@
 #include "forms/golfers/playerlookup.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/shell/printscreen.h"
+#include "forms/stats/approach.h"
 #include "forms/stats/statistics.h"
 #include "widgets/lastfive.h"
 
@@ -87,6 +88,8 @@ private slots:
     void bestworstpage();
     void listsshowwhole_data();
     void listsshowwhole();
+    void listskeys_data();
+    void listskeys();
     void no18holeround();
     void pickanothergolfer();
     void pickgolfergone();
@@ -310,6 +313,61 @@ void tst_statistics::listsshowwhole()
     for (int c = 0; c < h->count(); ++c)
         QVERIFY2(h->sectionSize(c) >= h->sectionSizeHint(c), qPrintable(v->model()->headerData(c, Qt::Horizontal).toString()));
     QVERIFY(h->length() <= v->viewport()->width());
+}
+
+void tst_statistics::listskeys_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("last 5 rounds") << "statistics" << "curstat";
+    QTest::newRow("top 10") << "statistics" << "curstat2";
+    QTest::newRow("top 3 this year") << "statistics" << "curstat3";
+    QTest::newRow("best") << "statistics" << "best";
+    QTest::newRow("worst") << "statistics" << "worst";
+    QTest::newRow("hole analysis") << "approach" << "holestats";
+    QTest::newRow("courses played history") << "pmaintenance" << "history";
+    QTest::newRow("handicap spread") << "pmaintenance" << "spread";
+}
+
+// Every read-only list lets Tab go on to the next control and Shift+Tab come back, as desktop
+// lists do; the arrow keys move its current row.
+void tst_statistics::listskeys()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, list);
+    QWidget* w = nullptr;
+    if (form == QLatin1String("statistics"))
+        w = statistics::open(season::ann);
+    else if (form == QLatin1String("approach")) {
+        w = approach::open(season::ann, QStringLiteral("Ann Archer"));
+        QVERIFY(w);
+        auto* courses = child<QComboBox>(w, "Combocourse");
+        courses->setCurrentIndex(courses->findText(QStringLiteral("Oak Creek"))); // three rounds there
+    } else
+        w = pmaintenance::open(m_set->selectone("SELECT recno FROM player WHERE player = ?", {season::ann})->value("recno").toLongLong(),
+                               pmaintenance::mode::performance);
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* v = child<QTableView>(w, qPrintable(list));
+    // The page that holds the list comes to the front.
+    for (QWidget* p = v; p && p != w; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(p);
+    QTRY_VERIFY(v->isVisible());
+    QVERIFY(v->model()->rowCount() >= 2);
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(0, 0));
+    QTRY_VERIFY(v->hasFocus());
+    QTest::keyClick(v, Qt::Key_Down);
+    QCOMPARE(v->currentIndex().row(), 1);
+    QTest::keyClick(v, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY2(next != v && w->isAncestorOf(next), qPrintable(next ? next->objectName() : QString()));
+    QCOMPARE(v->currentIndex(), v->model()->index(1, 0));
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(v->hasFocus());
 }
 
 // A golfer without an 18-hole round: the top lists are empty and both lists start at "Fairways";

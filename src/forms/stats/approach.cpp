@@ -158,6 +158,7 @@ approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* pa
     m_grid->setObjectName(QStringLiteral("holestats"));
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(false); // Tab goes on to the next control, the arrow keys move within
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -281,6 +281,7 @@ QTableView* statistics::makelist(const QString& name, stats::listmodel* model, i
     v->setModel(model);
     m_views.insert(model, v);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setTabKeyNavigation(false); // Tab goes on to the next control, the arrow keys move within
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Rows that tie for the last place can outgrow the list: only then a scroll bar shows.
