@@ -67,15 +67,12 @@ private slots:
         auto* other = new QPushButton(QStringLiteral("Other"), &d);
         other->setAutoDefault(false);
         ok->setDefault(true);
-        auto* box = new QLineEdit(&d);
         auto* lay = new QVBoxLayout(&d);
-        lay->addWidget(box);
         lay->addWidget(ok);
         lay->addWidget(other);
-        int oks = 0, others = 0, returns = 0;
+        int oks = 0, others = 0;
         connect(ok, &QPushButton::clicked, &d, [&] { ++oks; });
         connect(other, &QPushButton::clicked, &d, [&] { ++others; });
-        connect(box, &QLineEdit::returnPressed, &d, [&] { ++returns; });
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         other->setFocus();

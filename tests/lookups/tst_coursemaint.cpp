@@ -68,6 +68,17 @@ class tst_coursemaint : public QObject {
         }
     }
     int count(const QString& sql, const QVariantList& binds = {}) { return m_data.set->scalar(sql, binds)->toInt(); }
+    // The course form, shown, on a course with the tees BLUE and WHITE.
+    coursemaintenance* twotees()
+    {
+        const qint64 rec = course("000101");
+        tee("000101", "", "BLUE");
+        tee("000101", "", "WHITE");
+        auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
+        if (form)
+            show(form);
+        return form;
+    }
     QStringList teelist(coursemaintenance* form)
     {
         QStringList out;
@@ -372,12 +383,9 @@ void tst_coursemaint::teeexit()
 
 void tst_coursemaint::teelistfollowsteeform()
 {
-    const qint64 rec = course("000101");
-    tee("000101", "", "BLUE");
-    tee("000101", "", "WHITE");
     fixture::scripted boxes;
-    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
-    show(form);
+    auto* form = twotees();
+    QVERIFY(form);
     auto* grid = child<QTableView>(form, "teegrid");
     grid->setCurrentIndex(grid->model()->index(1, 0));
     click(form, "edittee");
@@ -449,12 +457,9 @@ void tst_coursemaint::teelisttab_data()
 void tst_coursemaint::teelisttab()
 {
     QFETCH(bool, editing);
-    const qint64 rec = course("000101");
-    tee("000101", "", "BLUE");
-    tee("000101", "", "WHITE");
     fixture::scripted boxes;
-    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
-    show(form);
+    auto* form = twotees();
+    QVERIFY(form);
     auto* grid = child<QTableView>(form, "teegrid");
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 0));
