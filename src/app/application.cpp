@@ -61,8 +61,8 @@ const QObject* formof(const QObject* o)
 }
 
 // Enter on the focused button presses it, as Space does; Qt leaves it to a dialog's default
-// button, and outside a dialog to nothing. A button in a dialog, or one that takes Enter itself,
-// is left as it is, and so is every other control.
+// button, and elsewhere to nothing. A button that takes Enter itself, or one in a dialog with a
+// default button, is left as it is, and so is every other control.
 bool pressedbyenter(QObject* receiver, const QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
@@ -75,8 +75,12 @@ bool pressedbyenter(QObject* receiver, const QEvent* e)
     const auto* push = qobject_cast<const QPushButton*>(receiver);
     if (!b || !(push || qobject_cast<const QToolButton*>(receiver)) || !b->isEnabled() || !b->hasFocus())
         return false;
-    if ((push && push->autoDefault()) || qobject_cast<const QDialog*>(b->window()))
+    if (push && push->autoDefault())
         return false;
+    if (const auto* d = qobject_cast<const QDialog*>(b->window()))
+        for (const QPushButton* p : d->findChildren<QPushButton*>())
+            if (p->isDefault() && p->isVisible())
+                return false;
     b->click();
     return true;
 }

@@ -58,6 +58,25 @@ private slots:
         QVERIFY(!box || !box->isVisible());
         QVERIFY(opened.isEmpty()); // the other button stayed unpressed
         platform::setwebhook({});
+
+        // A dialog without a default button, as the setup form is.
+        QDialog d;
+        auto* save = new QPushButton(QStringLiteral("Save"), &d);
+        auto* leave = new QPushButton(QStringLiteral("Exit"), &d);
+        for (QPushButton* b : {save, leave})
+            b->setAutoDefault(false);
+        auto* lay = new QVBoxLayout(&d);
+        lay->addWidget(save);
+        lay->addWidget(leave);
+        int saves = 0, leaves = 0;
+        connect(save, &QPushButton::clicked, &d, [&] { ++saves; });
+        connect(leave, &QPushButton::clicked, &d, [&] { ++leaves; });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        leave->setFocus();
+        QTest::keyClick(leave, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(leaves, 1);
+        QCOMPARE(saves, 0);
     }
     // Enter stays where Qt puts it: with a dialog's default button, and with a box that has the focus.
     void enterleftalone()
