@@ -1,8 +1,12 @@
 #include "application.h"
 #include "errors/routine.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -56,6 +60,31 @@ const QObject* formof(const QObject* o)
     return nullptr;
 }
 
+// Enter on the focused button presses it, as Space does; Qt leaves it to a dialog's default
+// button, and elsewhere to nothing. A button that takes Enter itself, or one in a dialog with a
+// default button, is left as it is, and so is every other control.
+bool pressedbyenter(QObject* receiver, const QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->isAutoRepeat() ||
+        (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* b = qobject_cast<QAbstractButton*>(receiver);
+    const auto* push = qobject_cast<const QPushButton*>(receiver);
+    if (!b || !(push || qobject_cast<const QToolButton*>(receiver)) || !b->isEnabled() || !b->hasFocus())
+        return false;
+    if (push && push->autoDefault())
+        return false;
+    if (const auto* d = qobject_cast<const QDialog*>(b->window()))
+        for (const QPushButton* p : d->findChildren<QPushButton*>())
+            if (p->isDefault() && p->isVisible())
+                return false;
+    b->click();
+    return true;
+}
+
 } // namespace
 
 QByteArray application::routinename(QObject* receiver, const QEvent* e)
@@ -86,7 +115,7 @@ bool application::notify(QObject* receiver, QEvent* e)
 {
     const QByteArray name = routinename(receiver, e);
     if (name.isEmpty())
-        return QApplication::notify(receiver, e);
+        return pressedbyenter(receiver, e) || QApplication::notify(receiver, e);
     errors::routine r(name.constData());
-    return QApplication::notify(receiver, e);
+    return pressedbyenter(receiver, e) || QApplication::notify(receiver, e);
 }

@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace workspace {
 
@@ -29,10 +31,36 @@ QMdiSubWindow* subwindowof(QWidget* w)
     return nullptr;
 }
 
+// A window opened while one of its kind (its form's class) is open stands a title bar's height down
+// and to the right of the newest of those opened before it, as a cascade does, so that each shows;
+// inside the area.
+void cascade(QMdiSubWindow* sub)
+{
+    const QWidget* form = sub->widget();
+    QMdiSubWindow* newest = nullptr;
+    for (QMdiSubWindow* s : sub->mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        if (s == sub)
+            break;
+        if (form && s->widget() && s->isVisible() && s->widget()->metaObject() == form->metaObject())
+            newest = s;
+    }
+    if (!newest)
+        return;
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    const int h = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub);
+    const QSize room = sub->mdiArea()->viewport()->size() - sub->size();
+    sub->move(std::clamp(newest->x() + h, 0, std::max(0, room.width())),
+              std::clamp(newest->y() + h, 0, std::max(0, room.height())));
+}
+
 void centre(QMdiSubWindow* sub)
 {
     const QSize room = sub->mdiArea()->viewport()->size() - sub->size();
     sub->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+    cascade(sub);
 }
 
 // Gives the form in a sub-window the size it asked for, as far as the work area has room, and
@@ -92,6 +120,7 @@ QMdiSubWindow* show(QWidget* form, QWidget* opener)
         sub->show();
         if (asked.isValid())
             fit(sub, asked);
+        cascade(sub);
         a->setActiveSubWindow(sub);
         return sub;
     }

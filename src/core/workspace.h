@@ -16,7 +16,8 @@ QMdiArea* area();
 
 // Shows a modeless form (which should have WA_DeleteOnClose) and returns its sub-window, or null
 // when it opened as a window of its own. opener, any widget of the form that opens this one, gets
-// the activation back when this one closes.
+// the activation back when this one closes. A form of a class already open stands cascaded from
+// the newest of them (centred ones too), a title bar's height down and to the right.
 QMdiSubWindow* show(QWidget* form, QWidget* opener = nullptr);
 // The same, sized to the form and centred in the work area (once the area shows, when it does not
 // yet); without the maximise button unless maximise is set.

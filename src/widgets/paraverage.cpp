@@ -9,7 +9,6 @@
 
 namespace {
 
-// Light enough for the black value label that stands inside a bar's top.
 const QColor barcolour(110, 175, 235);
 
 QLabel* label(QWidget* parent, const QString& text, const QString& name, const QFont& font, Qt::Alignment a)
@@ -98,9 +97,11 @@ void paraverage::draw(const values& v, labelplace first)
         QLabel* l = m_value[size_t(i)];
         b->setGeometry(left + i * slot + (slot - barwidth) / 2, m_base - height + 1, barwidth, height);
         l->setText(valuetext(value));
-        // A short bar cannot hold its label: it then stands at its resting place above the bar.
-        const bool inside = (first == always && i < 2) || decimal::round(value * 10, 6) > 15;
-        l->move(l->x(), inside ? m_base - height + 3 : restingtop());
+        // A label stands just above its bar's top, where it covers no part of the bar; the labels
+        // of short bars stand at their resting place, above any of them. A full bar leaves room for
+        // its label inside the chart.
+        const bool ontop = (first == always && i < 2) || decimal::round(value * 10, 6) > 15;
+        l->move(l->x(), ontop ? b->y() - l->height() - gap : restingtop());
         b->setVisible(value != 0);
         l->setVisible(value != 0);
         l->raise();

@@ -38,7 +38,7 @@ private:
     enum labelplace { always, whentall };
     void draw(const values& v, labelplace first);
 
-    static constexpr int left = 56, slot = 50, barwidth = 36, top = 22;
+    static constexpr int left = 56, slot = 50, barwidth = 36, top = 22, gap = 2; // gap: label over bar
     int m_base = top + 200;
     std::array<QFrame*, bars> m_bar{};
     std::array<QLabel*, bars> m_value{};

@@ -4,8 +4,13 @@
 
 #include "app/mainwindow.h"
 #include "core/workspace.h"
+#include "forms/shell/valdane.h"
+#include "platform/web.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +40,78 @@ public:
 class tst_application : public QObject {
     Q_OBJECT
 private slots:
+    // Enter on a focused button presses it, as Space does: Tab to the about box's Exit, Enter.
+    void enterpressesbutton()
+    {
+        QStringList opened;
+        platform::setwebhook([&](const QUrl& u) { opened << u.toString(); });
+        QPointer<valdane> box = valdane::open();
+        QVERIFY(box);
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        auto* exit = box->findChild<QPushButton*>("exit");
+        for (int i = 0; i < 5 && QApplication::focusWidget() != exit; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.data(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), exit);
+        QTest::keyClick(exit, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!box || !box->isVisible());
+        QVERIFY(opened.isEmpty()); // the other button stayed unpressed
+        platform::setwebhook({});
+
+        // A dialog without a default button, as the setup form is.
+        QDialog d;
+        auto* save = new QPushButton(QStringLiteral("Save"), &d);
+        auto* leave = new QPushButton(QStringLiteral("Exit"), &d);
+        for (QPushButton* b : {save, leave})
+            b->setAutoDefault(false);
+        auto* lay = new QVBoxLayout(&d);
+        lay->addWidget(save);
+        lay->addWidget(leave);
+        int saves = 0, leaves = 0;
+        connect(save, &QPushButton::clicked, &d, [&] { ++saves; });
+        connect(leave, &QPushButton::clicked, &d, [&] { ++leaves; });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        leave->setFocus();
+        QTest::keyClick(leave, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(leaves, 1);
+        QCOMPARE(saves, 0);
+    }
+    // Enter stays where Qt puts it: with a dialog's default button, and with a box that has the focus.
+    void enterleftalone()
+    {
+        QDialog d;
+        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+        auto* other = new QPushButton(QStringLiteral("Other"), &d);
+        other->setAutoDefault(false);
+        ok->setDefault(true);
+        auto* lay = new QVBoxLayout(&d);
+        lay->addWidget(ok);
+        lay->addWidget(other);
+        int oks = 0, others = 0;
+        connect(ok, &QPushButton::clicked, &d, [&] { ++oks; });
+        connect(other, &QPushButton::clicked, &d, [&] { ++others; });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_Return);
+        QCOMPARE(oks, 1);
+        QCOMPARE(others, 0);
+
+        golferform form;
+        auto* entry = new QLineEdit(&form);
+        form.layout()->addWidget(entry);
+        int entered = 0;
+        connect(entry, &QLineEdit::returnPressed, &form, [&] { ++entered; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(entered, 1);
+        QVERIFY(form.chain.isEmpty()); // "Add" was not pressed
+    }
+
     void clickisaroutine()
     {
         golferform form;

@@ -6,6 +6,7 @@
 #include "errors/poserror.h"
 #include "fixture.h"
 #include "forms/shell/setup.h"
+#include "forms/stats/statistics.h"
 #include "platform/launch.h"
 #include "platform/web.h"
 #include "scripted.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +71,8 @@ private slots:
     void everycolumnshows();
     void informationforms();
     void printformsopen();
+    void secondwindowcascades_data();
+    void secondwindowcascades();
     void closinggivesactivationback_data();
     void closinggivesactivationback();
     void postscorelocksmenu();
@@ -395,6 +400,47 @@ void tst_mainwindow::printformsopen()
     for (QMdiSubWindow* sub : m_w->area()->subWindowList())
         sub->widget()->close();
     QTRY_VERIFY(m_w->area()->subWindowList().isEmpty());
+}
+
+void tst_mainwindow::secondwindowcascades_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("handicap spread printout, centred") << "spread";
+    QTest::newRow("statistics, as wide as the area") << "statistics";
+}
+
+// A window opened while one of its kind is open stands a title bar's height down and to the right
+// of it, as a cascade does, inside the work area; a third one steps on from the second.
+void tst_mainwindow::secondwindowcascades()
+{
+    QFETCH(QString, form);
+    fixture::put(*m_common, "player", {{"player", "000001"}, {"firstname", "Ann"}, {"lastname", "Archer"}});
+    fixture::scripted boxes;
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QMdiArea* area = m_w->area();
+    for (int i = 0; i < 3; ++i) {
+        if (form == QLatin1String("spread"))
+            action("printhandicapspread")->trigger();
+        else
+            QVERIFY(statistics::open(QStringLiteral("000001")));
+    }
+    const QList<QMdiSubWindow*> subs = area->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(subs.size(), 3);
+    QStyleOptionTitleBar bar;
+    bar.initFrom(subs[1]);
+    bar.titleBarFlags = subs[1]->windowFlags();
+    bar.titleBarState = subs[1]->windowState();
+    const int h = subs[1]->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, subs[1]);
+    QVERIFY(h > 0);
+    const QSize room = area->viewport()->size() - subs[0]->size();
+    for (int i = 1; i < 3; ++i) {
+        const QPoint want(std::min(subs[i - 1]->x() + h, room.width()), std::min(subs[i - 1]->y() + h, room.height()));
+        QCOMPARE(subs[i]->pos(), want);
+        QVERIFY(subs[i]->pos() != subs[i - 1]->pos());
+        QVERIFY(area->viewport()->rect().contains(subs[i]->geometry()));
+    }
+    QCOMPARE(area->activeSubWindow(), subs[2]);
 }
 
 void tst_mainwindow::everycolumnshows_data()

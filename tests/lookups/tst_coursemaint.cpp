@@ -68,6 +68,17 @@ class tst_coursemaint : public QObject {
         }
     }
     int count(const QString& sql, const QVariantList& binds = {}) { return m_data.set->scalar(sql, binds)->toInt(); }
+    // The course form, shown, on a course with the tees BLUE and WHITE.
+    coursemaintenance* twotees()
+    {
+        const qint64 rec = course("000101");
+        tee("000101", "", "BLUE");
+        tee("000101", "", "WHITE");
+        auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
+        if (form)
+            show(form);
+        return form;
+    }
     QStringList teelist(coursemaintenance* form)
     {
         QStringList out;
@@ -96,6 +107,8 @@ private slots:
     void teelistfollowsteeform();
     void teelistmasks_data();
     void teelistmasks();
+    void teelisttab_data();
+    void teelisttab();
     void viewonly_data();
     void viewonly();
     void emptyteelist();
@@ -370,12 +383,9 @@ void tst_coursemaint::teeexit()
 
 void tst_coursemaint::teelistfollowsteeform()
 {
-    const qint64 rec = course("000101");
-    tee("000101", "", "BLUE");
-    tee("000101", "", "WHITE");
     fixture::scripted boxes;
-    auto* form = coursemaintenance::open(rec, coursemaintenance::mode::edit);
-    show(form);
+    auto* form = twotees();
+    QVERIFY(form);
     auto* grid = child<QTableView>(form, "teegrid");
     grid->setCurrentIndex(grid->model()->index(1, 0));
     click(form, "edittee");
@@ -454,6 +464,53 @@ void tst_coursemaint::teelistmasks()
     QTRY_COMPARE(cell.data().toString(), shown);
     const char* field[] = {"color", "rating", "slope", "wrating", "wslope"};
     QCOMPARE(m_data.set->scalar(QStringLiteral("SELECT %1 FROM tees").arg(field[column]))->toDouble(), stored);
+}
+
+void tst_coursemaint::teelisttab_data()
+{
+    QTest::addColumn<bool>("editing"); // a cell of the last row open with a value typed
+    QTest::newRow("from cell to cell") << false;
+    QTest::newRow("out of the last cell's editor") << true;
+}
+
+// Tab walks the tee list's cells; after the last one it goes on to "New Tee", keeping what was
+// typed there; Shift+Tab walks back and leaves the list before its first cell.
+void tst_coursemaint::teelisttab()
+{
+    QFETCH(bool, editing);
+    fixture::scripted boxes;
+    auto* form = twotees();
+    QVERIFY(form);
+    auto* grid = child<QTableView>(form, "teegrid");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QVERIFY(grid->hasFocus());
+    const int cells = grid->model()->rowCount() * grid->model()->columnCount();
+    QCOMPARE(cells, 10);
+    for (int i = 1; i < cells; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(i / 5, i % 5));
+    }
+    if (editing) {
+        QTest::keyClick(QApplication::focusWidget(), '1');
+        QVERIFY(QApplication::focusWidget() != grid); // the cell's editor
+    }
+    QVERIFY(grid->isAncestorOf(QApplication::focusWidget()) || grid->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child(form, "newtee"));
+    if (editing)
+        QCOMPARE(m_data.set->scalar("SELECT wslope FROM tees WHERE color LIKE 'WHITE%'")->toInt(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, 4));
+    for (int i = cells - 2; i >= 0; --i) {
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(i / 5, i % 5));
+    }
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!grid->hasFocus());
+    QVERIFY(form->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
 }
 
 void tst_coursemaint::viewonly_data()

@@ -123,7 +123,11 @@ private slots:
     void deletegolfer_data();
     void deletegolfer();
     void keys();
+    void tabchain_data();
+    void tabchain();
     void emptylist();
+    void idcolumn_data();
+    void idcolumn();
     void reactivation();
     void postscore_data();
     void postscore();
@@ -365,6 +369,55 @@ void tst_lookups::keys()
     QVERIFY(!form);
 }
 
+void tst_lookups::tabchain_data()
+{
+    QTest::addColumn<bool>("courses");
+    QTest::addColumn<QStringList>("chain"); // from the list on, the buttons row by row as they stand
+    QTest::newRow("golfer lookup") << false
+                                   << QStringList{"add",   "edit",    "delete",  "goto",      "top",   "performance",
+                                                  "trends", "stats",  "post",    "bottom",    "putting", "holes",
+                                                  "scorecard", "exit", "sequence", "EMPLOOKGRID"};
+    QTest::newRow("course lookup") << true
+                                   << QStringList{"add",     "edit",       "delete", "goto", "top",      "website",
+                                                  "directions", "bottom",  "exit",   "sequence", "EMPLOOKGRID"};
+}
+
+// The list is read-only: Tab goes on from it to every button and "Current Sequence", and back to
+// the list; Shift+Tab goes back; the arrow keys move the current row within it.
+void tst_lookups::tabchain()
+{
+    QFETCH(bool, courses);
+    QFETCH(QStringList, chain);
+    if (courses)
+        this->courses();
+    else
+        golfers();
+    fixture::scripted boxes;
+    QWidget* form = courses ? static_cast<QWidget*>(courselookup::open()) : playerlookup::open();
+    show(form);
+    auto* grid = child<QTableView>(form, "EMPLOOKGRID");
+    QVERIFY(grid->hasFocus());
+    const QModelIndex at = grid->currentIndex();
+    QVERIFY(at.row() >= 0 && at.row() + 1 < grid->model()->rowCount());
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), at.row() + 1);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->currentIndex(), at);
+    // A button that is not available takes no focus: the web-site button of a course without one.
+    chain.removeIf([&](const QString& name) { return !child(form, qPrintable(name))->isEnabled(); });
+    QStringList walked;
+    for (int i = 0; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, chain);
+    QCOMPARE(grid->currentIndex(), at); // Tab moved to no other cell
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sequence"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(grid->hasFocus());
+}
+
 void tst_lookups::emptylist()
 {
     fixture::scripted boxes; // any box fails the test
@@ -380,6 +433,38 @@ void tst_lookups::emptylist()
     search(form, "ZZZ");
     QCOMPARE(form->currentrow().value("player").toString(), QStringLiteral("000003"));
     QVERIFY(boxes.shown.isEmpty());
+}
+
+void tst_lookups::idcolumn_data()
+{
+    QTest::addColumn<bool>("courses");
+    QTest::addColumn<bool>("later"); // the one record added while the list is open
+    QTest::newRow("golfer lookup on one golfer") << false << false;
+    QTest::newRow("golfer lookup, the first golfer added") << false << true;
+    QTest::newRow("course lookup, the first course added") << true << true;
+}
+
+// The Id column shows a whole id, also when the list was fitted before its first row came.
+void tst_lookups::idcolumn()
+{
+    QFETCH(bool, courses);
+    QFETCH(bool, later);
+    const QString table = courses ? QStringLiteral("courseinfo") : QStringLiteral("player");
+    const row one = courses ? row{{"course", "000001"}, {"name", "Alder Links"}} : row{{"player", "000001"}, {"firstname", "Ann"}};
+    if (!later)
+        fixture::put(*m_data.set, table, one);
+    fixture::scripted boxes;
+    QWidget* form = courses ? static_cast<QWidget*>(courselookup::open()) : playerlookup::open();
+    show(form);
+    if (later) {
+        fixture::put(*m_data.set, table, one);
+        static_cast<lookupform*>(form)->refresh(); // as when the window is active again
+    }
+    auto* grid = child<QTableView>(form, "EMPLOOKGRID");
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("000001"));
+    QVERIFY2(grid->columnWidth(0) >= static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(0),
+             qPrintable(QString::number(grid->columnWidth(0))));
 }
 
 void tst_lookups::reactivation()

@@ -15,6 +15,8 @@ private slots:
     void percentbar();
     void percentlabels();
     void distributionlabels();
+    void labelsabovebars_data();
+    void labelsabovebars();
     void zerohidesbar();
 
     void holebars_data();
@@ -52,17 +54,25 @@ void tst_charts::percentbar()
     QCOMPARE(chart.findChild<QLabel*>("lgh1")->text(), QStringLiteral("3"));
 }
 
-// Conversions: bars 1 and 2 always carry their label inside the top; bars 3 to 5 only above 15 %.
+namespace {
+// The label stands just above its bar's top.
+bool ontop(const paraverage& chart, int i)
+{
+    const QRect label = chart.value(i)->geometry(), bar = chart.bar(i)->geometry();
+    return label.bottom() < bar.top() && bar.top() - label.bottom() <= 3;
+}
+} // namespace
+
+// Conversions: bars 1 and 2 always carry their label on their top; bars 3 to 5 only above 15 %.
 void tst_charts::percentlabels()
 {
     paraverage chart;
     const paraverage::values v{1.0, 1.0, 1.0, 1.6, 1.5};
     chart.setup(v, {10, 10, 10, 10, 10}, {1, 1, 1, 2, 2});
-    auto inside = [&](int i) { return chart.value(i)->y() == chart.base() - chart.bar(i)->height() + 3; };
-    QVERIFY(inside(0));
-    QVERIFY(inside(1));
+    QVERIFY(ontop(chart, 0));
+    QVERIFY(ontop(chart, 1));
     QCOMPARE(chart.value(2)->y(), chart.restingtop());
-    QVERIFY(inside(3));
+    QVERIFY(ontop(chart, 3));
     QCOMPARE(chart.value(4)->y(), chart.restingtop());
     // A redraw puts the label back at rest when its bar falls to 10 %.
     chart.setup({1, 1, 1, 1.0, 1}, {10, 10, 10, 10, 10}, {1, 1, 1, 1, 1});
@@ -76,11 +86,44 @@ void tst_charts::distributionlabels()
     paraverage chart;
     chart.setupputtpercentage({1.0, 4.0, 4.0, 0.5, 0.5}, {2, 8, 8, 1, 1});
     QCOMPARE(chart.value(0)->y(), chart.restingtop());
-    QCOMPARE(chart.value(1)->y(), chart.base() - 80 + 3);
+    QVERIFY(ontop(chart, 1));
+    QCOMPARE(chart.bar(1)->height(), 80);
     QCOMPARE(chart.findChild<QLabel*>("attempts")->text(), QStringLiteral("Holes"));
     QCOMPARE(chart.findChild<QLabel*>("lg2")->text(), QStringLiteral("8"));
     QVERIFY(chart.findChild<QLabel*>("holed")->isHidden());
     QVERIFY(chart.findChild<QLabel*>("lgh2")->isHidden());
+}
+
+void tst_charts::labelsabovebars_data()
+{
+    QTest::addColumn<bool>("distribution");
+    QTest::addColumn<double>("value");
+    QTest::newRow("conversions, 100.0 %") << false << 10.0;
+    QTest::newRow("conversions, 66.7 %") << false << 20.0 / 3;
+    QTest::newRow("conversions, 5.0 %") << false << 0.5;
+    QTest::newRow("distribution, 100.0 %") << true << 10.0;
+    QTest::newRow("distribution, 15.0 %") << true << 1.5;
+    QTest::newRow("distribution, 40.0 %") << true << 4.0;
+}
+
+// Every label of every bar covers no part of any bar and stands inside the chart, a full bar's too.
+void tst_charts::labelsabovebars()
+{
+    QFETCH(bool, distribution);
+    QFETCH(double, value);
+    paraverage chart;
+    const paraverage::values v{value, value, value, value, value};
+    if (distribution)
+        chart.setupputtpercentage(v, {1, 1, 1, 1, 1});
+    else
+        chart.setup(v, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1});
+    for (int i = 0; i < paraverage::bars; ++i) {
+        const QRect label = chart.value(i)->geometry();
+        QVERIFY(!chart.value(i)->isHidden());
+        QVERIFY2(chart.rect().contains(label), qPrintable(chart.value(i)->text()));
+        for (int k = 0; k < paraverage::bars; ++k)
+            QVERIFY2(!label.intersects(chart.bar(k)->geometry()), qPrintable(QStringLiteral("label %1, bar %2").arg(i).arg(k)));
+    }
 }
 
 // A bar of 0 goes with its label, and comes back when a redraw gives it a value.

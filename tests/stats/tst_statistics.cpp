@@ -9,6 +9,7 @@
 #include "forms/golfers/playerlookup.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/shell/printscreen.h"
+#include "forms/stats/approach.h"
 #include "forms/stats/statistics.h"
 #include "widgets/lastfive.h"
 
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -84,6 +86,10 @@ private slots:
     void tieonfifthdate();
     void toproundspage();
     void bestworstpage();
+    void listsshowwhole_data();
+    void listsshowwhole();
+    void listskeys_data();
+    void listskeys();
     void no18holeround();
     void pickanothergolfer();
     void pickgolfergone();
@@ -268,6 +274,100 @@ void tst_statistics::bestworstpage()
     QVERIFY(head.data(Qt::FontRole).value<QFont>().bold());
     QCOMPARE(background(w, "best", 1, 1), green);
     QCOMPARE(background(w, "worst", 0, 0), QColor(Qt::white));
+}
+
+void tst_statistics::listsshowwhole_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("course"); // the course column
+    QTest::newRow("last 5 rounds") << 0 << "curstat" << 1;
+    QTest::newRow("top 10") << 1 << "curstat2" << 1;
+    QTest::newRow("top 3 this year") << 1 << "curstat3" << 1;
+    QTest::newRow("best") << 2 << "best" << 2;
+    QTest::newRow("worst") << 2 << "worst" << 1;
+}
+
+// A course name of 34 characters shows whole in every list, as does every title, and no list is
+// wider than it shows.
+void tst_statistics::listsshowwhole()
+{
+    QFETCH(int, page);
+    QFETCH(QString, list);
+    QFETCH(int, course);
+    const QString name = QStringLiteral("Kestrel Park Municipal Golf Course");
+    fixture::put(*m_set, "courseinfo", {{"course", "000103"}, {"name", name}, {"par", 72}, {"wpar", 72}});
+    season::post(*m_set, season::ann, {7, QDate(year, 6, 20), 18, 72, 88, QStringLiteral("000103"), name,
+                                       season::fours(5), 3, 4, 33});
+    statistics* w = statistics::open(season::ann);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    child<QTabWidget>(w, "pages")->setCurrentIndex(page);
+    auto* v = child<QTableView>(w, qPrintable(list));
+    QTRY_VERIFY(v->isVisible());
+    QVERIFY(rows(w, qPrintable(list)).join(' ').contains(name));
+    QVERIFY2(v->columnWidth(course) >= static_cast<QAbstractItemView*>(v)->sizeHintForColumn(course),
+             qPrintable(QString::number(v->columnWidth(course))));
+    QHeaderView* h = v->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c)
+        QVERIFY2(h->sectionSize(c) >= h->sectionSizeHint(c), qPrintable(v->model()->headerData(c, Qt::Horizontal).toString()));
+    QVERIFY(h->length() <= v->viewport()->width());
+}
+
+void tst_statistics::listskeys_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("last 5 rounds") << "statistics" << "curstat";
+    QTest::newRow("top 10") << "statistics" << "curstat2";
+    QTest::newRow("top 3 this year") << "statistics" << "curstat3";
+    QTest::newRow("best") << "statistics" << "best";
+    QTest::newRow("worst") << "statistics" << "worst";
+    QTest::newRow("hole analysis") << "approach" << "holestats";
+    QTest::newRow("courses played history") << "pmaintenance" << "history";
+    QTest::newRow("handicap spread") << "pmaintenance" << "spread";
+}
+
+// Every read-only list lets Tab go on to the next control and Shift+Tab come back, as desktop
+// lists do; the arrow keys move its current row.
+void tst_statistics::listskeys()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, list);
+    QWidget* w = nullptr;
+    if (form == QLatin1String("statistics"))
+        w = statistics::open(season::ann);
+    else if (form == QLatin1String("approach")) {
+        w = approach::open(season::ann, QStringLiteral("Ann Archer"));
+        QVERIFY(w);
+        auto* courses = child<QComboBox>(w, "Combocourse");
+        courses->setCurrentIndex(courses->findText(QStringLiteral("Oak Creek"))); // three rounds there
+    } else
+        w = pmaintenance::open(m_set->selectone("SELECT recno FROM player WHERE player = ?", {season::ann})->value("recno").toLongLong(),
+                               pmaintenance::mode::performance);
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* v = child<QTableView>(w, qPrintable(list));
+    // The page that holds the list comes to the front.
+    for (QWidget* p = v; p && p != w; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(p);
+    QTRY_VERIFY(v->isVisible());
+    QVERIFY(v->model()->rowCount() >= 2);
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(0, 0));
+    QTRY_VERIFY(v->hasFocus());
+    QTest::keyClick(v, Qt::Key_Down);
+    QCOMPARE(v->currentIndex().row(), 1);
+    QTest::keyClick(v, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY2(next != v && w->isAncestorOf(next), qPrintable(next ? next->objectName() : QString()));
+    QCOMPARE(v->currentIndex(), v->model()->index(1, 0));
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(v->hasFocus());
 }
 
 // A golfer without an 18-hole round: the top lists are empty and both lists start at "Fairways";

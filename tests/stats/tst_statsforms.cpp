@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -178,6 +179,7 @@ private slots:
     void golferformbuttons();
     void framefitsform_data();
     void framefitsform();
+    void outcomelistwhole();
     void puttingcaptionswhole();
     void pickgolfergone_data();
     void pickgolfergone();
@@ -434,6 +436,23 @@ void tst_statsforms::framefitsform()
     QVERIFY(sub);
     QCOMPARE(sub->contentsRect().size(), f->size());
     QVERIFY(m_area->viewport()->rect().contains(sub->geometry()));
+}
+
+// Every title of the outcome list shows whole, within the list's width beside its scroll bar.
+void tst_statsforms::outcomelistwhole()
+{
+    approach* f = openapproach();
+    QVERIFY(f);
+    auto* grid = child<QTableView>(f, "holestats");
+    QHeaderView* h = grid->horizontalHeader();
+    QCOMPARE(h->count(), 4);
+    for (int c = 0; c < h->count(); ++c) {
+        const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(h->sectionSize(c) >= h->sectionSizeHint(c), qPrintable(title));
+        QVERIFY2(grid->columnWidth(c) >= static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c), qPrintable(title));
+    }
+    QVERIFY2(h->length() <= grid->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(h->length()).arg(grid->viewport()->width())));
 }
 
 // The captions over the two charts carry the golfer's counts: a long history makes them longer

@@ -27,7 +27,7 @@ std::vector<rowmodel::column> coursecolumns()
     namespace w = fields::courseinfo::width;
     // Each column sets the order of its own field.
     return {
-        {QStringLiteral("Id"), ci::course, ci::course, {}, false, w::course},
+        {QStringLiteral("Id"), ci::course, ci::course, {}, false, w::course, false, true},
         {QStringLiteral("Course Name"), ci::name, ci::name, {}, false, w::name},
         {QStringLiteral("Phone"), ci::phone, ci::phone, [](const QVariant& v) { return lookup::showphone(v.toString()); },
          false, int(lookup::phonemask.size())},

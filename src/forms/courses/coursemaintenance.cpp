@@ -10,6 +10,7 @@
 #include "store/fields.h"
 #include "store/records.h"
 #include "store/rows.h"
+#include "widgets/cellgrid.h"
 #include "widgets/maskvalidator.h"
 
 #include <QCloseEvent>
@@ -140,7 +141,7 @@ coursemaintenance::coursemaintenance(std::unique_ptr<store::tableset> set, const
             return std::nullopt;
         return m_set.fetch(tees::table, rec)->value(field);
     });
-    m_tees = new QTableView(this);
+    m_tees = new cellgrid(this);
     m_tees->setObjectName(QStringLiteral("teegrid"));
     m_tees->setModel(m_teemodel);
     m_tees->setItemDelegate(new maskdelegate(m_tees));

@@ -19,7 +19,7 @@ std::vector<rowmodel::column> columns()
 {
     namespace w = plr::width;
     return {
-        {QStringLiteral("Id"), plr::player, {}, {}, false, w::player},
+        {QStringLiteral("Id"), plr::player, {}, {}, false, w::player, false, true},
         {QStringLiteral("Last name"), plr::lastname, {}, {}, false, w::lastname},
         {QStringLiteral("First name"), plr::firstname, {}, {}, false, w::firstname},
         {QStringLiteral("Green Fees"), plr::fees, {}, [](const QVariant& v) { return QString::number(v.toDouble(), 'f', 2); },

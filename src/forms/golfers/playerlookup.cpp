@@ -27,7 +27,7 @@ std::vector<rowmodel::column> golfercolumns()
     namespace plr = fields::player;
     namespace w = fields::player::width;
     return {
-        {QStringLiteral("Id"), plr::player, {}, {}, false, w::player},
+        {QStringLiteral("Id"), plr::player, {}, {}, false, w::player, false, true},
         {QStringLiteral("First Name"), plr::firstname, {}, {}, false, w::firstname},
         {QStringLiteral("Last Name"), plr::lastname, {}, {}, false, w::lastname},
         {QStringLiteral("Handicap"), plr::handicap, {}, [](const QVariant& v) { return decimals(v, 1); }, false, w::handicap, true},

@@ -335,6 +335,7 @@ QWidget* pmaintenance::makeperformance()
     m_history->setObjectName(QStringLiteral("history"));
     m_history->setHorizontalHeaderLabels({QStringLiteral("Course"), QStringLiteral("Times played")});
     m_history->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_history->setTabKeyNavigation(false); // Tab goes on to the next control, the arrow keys move within
     m_history->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_history->verticalHeader()->hide();
@@ -406,6 +407,7 @@ QWidget* pmaintenance::makespread()
     m_spread->setObjectName(QStringLiteral("spread"));
     m_spread->setModel(m_spreadmodel);
     m_spread->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_spread->setTabKeyNavigation(false);
     m_spread->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_spread->verticalHeader()->hide();
     m_spread->verticalHeader()->setDefaultSectionSize(20);

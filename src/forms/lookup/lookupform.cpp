@@ -39,6 +39,8 @@ lookupform::lookupform(const QString& table, std::vector<rowmodel::column> colum
     m_grid->setModel(m_model);
     m_grid->setWordWrap(false);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A read-only list: Tab goes on to the next control, the arrow keys move within the list.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
@@ -103,6 +105,7 @@ lookupform* lookupform::open(const std::function<lookupform*(std::unique_ptr<sto
         [&] {
             lookupform* f = make(std::make_unique<store::tableset>(globals::get().z_data));
             f->start();
+            f->ordertabs();
             return f;
         },
         false, opener);
@@ -135,6 +138,18 @@ void lookupform::setheaderorders(bool on)
             if (!o.isEmpty())
                 setorder(o);
         });
+}
+
+void lookupform::ordertabs()
+{
+    QWidget::setTabOrder(m_sequence, m_grid);
+    QWidget* last = m_grid;
+    for (int r = 0; r < m_buttons->rowCount(); ++r)
+        for (int c = 0; c < m_buttons->columnCount(); ++c)
+            if (QLayoutItem* item = m_buttons->itemAtPosition(r, c); item && item->widget()) {
+                QWidget::setTabOrder(last, item->widget());
+                last = item->widget();
+            }
 }
 
 QPushButton* lookupform::button(const QString& caption, const QString& name, std::function<void()> act)

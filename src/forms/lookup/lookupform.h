@@ -104,6 +104,8 @@ protected:
 
 private:
     void finishsearch();
+    // Tab runs from "Current Sequence" through the list to the buttons, row by row as they stand.
+    void ordertabs();
     void showcurrent();
     void followsubwindow();
     void activated(); // redraw and focus each time the window becomes active again

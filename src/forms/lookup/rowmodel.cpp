@@ -86,12 +86,14 @@ int rowmodel::rowof(qint64 recno) const
 int rowmodel::fitcolumns(QTableView* view) const
 {
     const QFontMetrics fm(view->font());
-    // What a cell adds around its text.
-    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    // What a cell adds around its text, as the view measures a cell: the text margins and the grid line.
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) +
+                       (view->showGrid() ? 1 : 0);
     int total = 0;
     for (int c = 0; c < columnCount(); ++c) {
         const column& col = columnat(c);
-        const int field = col.right ? fm.horizontalAdvance(QString(col.chars, QLatin1Char('9'))) : col.chars * fm.averageCharWidth();
+        const int field = col.right || col.digits ? fm.horizontalAdvance(QString(col.chars, QLatin1Char('9')))
+                                                  : col.chars * fm.averageCharWidth();
         const int w = std::max({view->horizontalHeader()->sectionSizeHint(c), field + margin,
                                 static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(c)});
         view->setColumnWidth(c, w);

@@ -19,6 +19,7 @@ public:
         bool editable = false;
         int chars = 0;      // the widest value in characters (the field's width), 0 for the header's
         bool right = false; // numbers stand right-aligned
+        bool digits = false; // the values are all digits (ids): measured as digits, wider than the average
     };
     // Stores an edited cell: the row, the field and the text typed. Returns the value now
     // stored, or nothing when it was not stored.
@@ -43,8 +44,9 @@ public:
     int rowof(qint64 recno) const; // -1 when absent
     const column& columnat(int c) const { return m_columns.at(size_t(c)); }
     // Gives each of a view's columns the width of its header, of its field's width in the view's
-    // font (digits for numbers) or of its widest value listed, whichever is widest, and returns
-    // the width of them all.
+    // font (digits for numbers and ids) or of its widest value listed, whichever is widest, and
+    // returns the width of them all. The field's width is what holds the rows added after the
+    // fitting (the first golfer of an empty list).
     int fitcolumns(class QTableView* view) const;
 
 private:

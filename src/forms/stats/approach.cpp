@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace analysisview {
 
@@ -156,17 +158,32 @@ approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* pa
     m_grid->setObjectName(QStringLiteral("holestats"));
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(false); // Tab goes on to the next control, the arrow keys move within
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(18);
-    m_grid->setColumnWidth(0, 78);
-    m_grid->setColumnWidth(1, 42);
-    m_grid->setColumnWidth(2, 42);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setFixedWidth(262);
+    // Each column as wide as its title and its widest value, the list as wide as its columns and
+    // its scroll bar: a last column stretched to the list's width ran under the scroll bar.
+    QHeaderView* header = m_grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    const QFontMetricsF cells(m_grid->font());
+    // What a cell adds around its text: the text margins and the grid line.
+    const int margin = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 1;
+    qreal outcome = 0; // every outcome word, from par - 3 to par + 4
+    for (int strokes = 1; strokes <= 8; ++strokes)
+        outcome = std::max(outcome, cells.horizontalAdvance(analysis::outcome(strokes, 4)));
+    const qreal widest[] = {cells.horizontalAdvance(QStringLiteral("00/00/0000")), cells.horizontalAdvance(QStringLiteral("00")),
+                            cells.horizontalAdvance(QStringLiteral("00")), outcome};
+    int columns = 0;
+    for (int c = 0; c < 4; ++c) {
+        header->resizeSection(c, std::max(header->sectionSizeHint(c), qCeil(widest[c]) + margin));
+        columns += header->sectionSize(c);
+    }
+    m_grid->setFixedWidth(columns + 2 * m_grid->frameWidth() +
+                          m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid));
     m_grid->setMinimumHeight(210);
 
     auto* middle = new QHBoxLayout;

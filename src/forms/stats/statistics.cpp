@@ -16,9 +16,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace stats {
 
@@ -279,6 +281,7 @@ QTableView* statistics::makelist(const QString& name, stats::listmodel* model, i
     v->setModel(model);
     m_views.insert(model, v);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setTabKeyNavigation(false); // Tab goes on to the next control, the arrow keys move within
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Rows that tie for the last place can outgrow the list: only then a scroll bar shows.
@@ -286,21 +289,32 @@ QTableView* statistics::makelist(const QString& name, stats::listmodel* model, i
     v->verticalHeader()->hide();
     v->verticalHeader()->setDefaultSectionSize(20);
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A point smaller than the window's text: twelve columns and a course name of 40 characters
+    // do not fit the window's width in its own.
+    QFont small = v->font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() - 1);
+    else
+        small.setPixelSize(small.pixelSize() - 1);
+    v->setFont(small);
     // Widths from the titles and the widest text a column holds, measured once: sizing to the
-    // contents measures every cell again at each change of the current row.
+    // contents measures every cell again at each change of the current row. The course column
+    // takes the rest.
     QHeaderView* h = v->horizontalHeader();
     h->setSectionResizeMode(QHeaderView::Fixed);
-    const QFontMetrics header(h->font()), cells(v->font());
-    QFont bold = v->font();
+    // Fractional widths, rounded up as the list rounds a cell's text.
+    const QFontMetricsF cells(small);
+    QFont bold = small;
     bold.setBold(true);
-    const QFontMetrics heads(bold);
+    const QFontMetricsF heads(bold);
+    // What a cell adds around its text: the text margins and the grid line.
+    const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1) + 1;
     for (int c = 0; c < model->columnCount(); ++c) {
-        const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         const stats::listmodel::kind k = model->columnkind(c);
-        const int widest = k == stats::listmodel::date   ? cells.horizontalAdvance(QStringLiteral("00/00/0000"))
-                           : k == stats::listmodel::head ? heads.horizontalAdvance(QStringLiteral("Fairways"))
-                                                         : cells.horizontalAdvance(QStringLiteral("000"));
-        h->resizeSection(c, std::max(header.horizontalAdvance(title), widest) + 10);
+        const qreal widest = k == stats::listmodel::date   ? cells.horizontalAdvance(QStringLiteral("00/00/0000"))
+                             : k == stats::listmodel::head ? heads.horizontalAdvance(QStringLiteral("Fairways"))
+                                                           : cells.horizontalAdvance(QStringLiteral("000"));
+        h->resizeSection(c, std::max(h->sectionSizeHint(c), qCeil(widest) + margin));
     }
     h->setSectionResizeMode(course, QHeaderView::Stretch);
     h->setHighlightSections(false);
