@@ -44,7 +44,10 @@ private slots:
     void enterpressesbutton()
     {
         QStringList opened;
-        platform::setwebhook([&](const QUrl& u) { opened << u.toString(); });
+        platform::setwebhook([&](const QUrl& u) {
+            opened << u.toString();
+            return true;
+        });
         QPointer<valdane> box = valdane::open();
         QVERIFY(box);
         box->activateWindow();
