@@ -12,6 +12,16 @@ static void initstoreresources() { Q_INIT_RESOURCE(store); }
 
 namespace store {
 
+qint64 field::largest(bool negative) const
+{
+    const int places = type == ftype::real ? decimals : 0;
+    const int digits = width - (places > 0 ? 1 : 0) - (negative ? 1 : 0);
+    qint64 most = 1;
+    for (int i = 0; i < digits; ++i)
+        most *= 10;
+    return most - 1;
+}
+
 const field* tabledef::findfield(QStringView n) const
 {
     for (const auto& f : fields)

@@ -14,6 +14,10 @@ struct field {
     ftype type = ftype::text;
     int width = 0;
     int decimals = 0;
+
+    // The largest magnitude a number field holds, counted in its last decimal (99999 for 9999.9):
+    // the point takes a place of the width, and so does a minus sign when negative.
+    qint64 largest(bool negative = false) const;
 };
 
 struct order {

@@ -49,10 +49,7 @@ QString widestmoney(const QString& field)
 {
     const store::field* f = store::table(plr::table)->findfield(field);
     Q_ASSERT_X(f && f->decimals == 2, "pmaint::widestmoney", qPrintable(field));
-    qint64 largest = 1;
-    for (int places = f->width - 1; places > 0; --places) // every place but the point's, in cents
-        largest *= 10;
-    return money(-(largest - 1));
+    return money(-f->largest());
 }
 
 QString indexmask(double index) { return QString::number(decimal::round(index, 1), 'f', 1).rightJustified(4); }

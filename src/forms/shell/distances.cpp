@@ -4,8 +4,10 @@
 #include "platform/web.h"
 #include "store/decimal.h"
 #include "store/fields.h"
+#include "store/schema.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace distances {
 
@@ -29,15 +31,6 @@ double leadingnumber(const QString& text)
     return m.hasMatch() ? m.captured(0).toDouble() : 0;
 }
 
-// The largest distance miles holds, in tenths: its width counts the decimal point and the decimal.
-qint64 largesttenths()
-{
-    qint64 most = 1;
-    for (int i = 1; i < fields::courseinfo::width::miles; ++i)
-        most *= 10;
-    return most - 1;
-}
-
 } // namespace
 
 QUrl address(const QString& host, const origin& from, const store::row& course)
@@ -58,10 +51,11 @@ double miles(const QString& page)
     const qsizetype mile = after.indexOf(QLatin1String("mile"));
     if (mile < 0)
         return unknown;
-    // Judged as stored, to one decimal: 9999.95 would be 10000.0, which the field cannot hold.
+    // Judged as stored, to the field's decimal: 9999.95 would be 10000.0, which it cannot hold.
+    const store::field& f = *store::table(ci::table)->findfield(ci::miles);
     const double m = leadingnumber(after.left(mile).trimmed());
-    const double stored = decimal::round(m, 1);
-    return m < 0 || stored > double(largesttenths()) / 10 ? unknown : stored;
+    const double stored = decimal::round(m, f.decimals);
+    return m < 0 || std::round(stored * std::pow(10.0, f.decimals)) > double(f.largest()) ? unknown : stored;
 }
 
 QString host() { return hostoverride().isEmpty() ? QStringLiteral(PLOOM_MAP_HOST) : hostoverride(); }

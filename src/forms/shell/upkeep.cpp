@@ -153,7 +153,7 @@ QString numberfault(const store::field& f, const QVariant& v)
     const int decimals = f.type == store::ftype::real ? f.decimals : 0;
     const int whole = f.width - decimals - (decimals > 0 ? 1 : 0) - (d < 0 ? 1 : 0);
     const double scaled = std::fabs(d) * std::pow(10.0, decimals);
-    if (std::round(scaled) >= std::pow(10.0, whole + decimals)) {
+    if (std::round(scaled) > double(f.largest(d < 0))) {
         QString largest(std::max(whole, 0), QLatin1Char('9'));
         if (decimals > 0)
             largest += QLatin1Char('.') + QString(decimals, QLatin1Char('9'));
