@@ -1,5 +1,12 @@
 #include "cellgrid.h"
 
+#include <QStyle>
+
+int cellmargin(const QTableView* view)
+{
+    return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + (view->showGrid() ? 1 : 0);
+}
+
 bool cellgrid::atedge(bool next) const
 {
     const QModelIndex at = currentIndex();

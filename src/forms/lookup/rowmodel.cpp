@@ -1,9 +1,9 @@
 #include "rowmodel.h"
 
 #include "store/fields.h"
+#include "widgets/cellgrid.h"
 
 #include <QHeaderView>
-#include <QStyle>
 #include <QTableView>
 
 rowmodel::rowmodel(std::vector<column> columns, QObject* parent) : QAbstractTableModel(parent), m_columns(std::move(columns))
@@ -86,9 +86,7 @@ int rowmodel::rowof(qint64 recno) const
 int rowmodel::fitcolumns(QTableView* view) const
 {
     const QFontMetrics fm(view->font());
-    // What a cell adds around its text, as the view measures a cell: the text margins and the grid line.
-    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) +
-                       (view->showGrid() ? 1 : 0);
+    const int margin = cellmargin(view);
     int total = 0;
     for (int c = 0; c < columnCount(); ++c) {
         const column& col = columnat(c);

@@ -3,6 +3,7 @@
 
 #include "core/workspace.h"
 #include "store/fields.h"
+#include "widgets/cellgrid.h"
 #include "widgets/datebox.h"
 #include "widgets/holes18.h"
 
@@ -170,8 +171,7 @@ approach::approach(std::unique_ptr<store::tableset> set, start data, QWidget* pa
     QHeaderView* header = m_grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetricsF cells(m_grid->font());
-    // What a cell adds around its text: the text margins and the grid line.
-    const int margin = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 1;
+    const int margin = cellmargin(m_grid);
     qreal outcome = 0; // every outcome word, from par - 3 to par + 4
     for (int strokes = 1; strokes <= 8; ++strokes)
         outcome = std::max(outcome, cells.horizontalAdvance(analysis::outcome(strokes, 4)));

@@ -5,6 +5,7 @@
 #include "core/workspace.h"
 #include "errors/messages.h"
 #include "forms/shell/printscreen.h"
+#include "widgets/cellgrid.h"
 #include "widgets/datebox.h"
 #include "widgets/lastfive.h"
 #include "widgets/numbertext.h"
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -307,8 +307,7 @@ QTableView* statistics::makelist(const QString& name, stats::listmodel* model, i
     QFont bold = small;
     bold.setBold(true);
     const QFontMetricsF heads(bold);
-    // What a cell adds around its text: the text margins and the grid line.
-    const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1) + 1;
+    const int margin = cellmargin(v);
     for (int c = 0; c < model->columnCount(); ++c) {
         const stats::listmodel::kind k = model->columnkind(c);
         const qreal widest = k == stats::listmodel::date   ? cells.horizontalAdvance(QStringLiteral("00/00/0000"))
