@@ -61,47 +61,44 @@ private slots:
         QVERIFY(!box || !box->isVisible());
         QVERIFY(opened.isEmpty()); // the other button stayed unpressed
         platform::setwebhook({});
-
-        // A dialog without a default button, as the setup form is.
+    }
+    // In a dialog Enter presses the focused button when none is the default, as in the setup form;
+    // a default button keeps its Enter.
+    void enterindialog_data()
+    {
+        QTest::addColumn<bool>("withdefault");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("no default button, keypad Enter") << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("a default button") << true << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
+    void enterindialog()
+    {
+        QFETCH(bool, withdefault);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         QDialog d;
-        auto* save = new QPushButton(QStringLiteral("Save"), &d);
-        auto* leave = new QPushButton(QStringLiteral("Exit"), &d);
-        for (QPushButton* b : {save, leave})
+        auto* preset = new QPushButton(QStringLiteral("OK"), &d);
+        auto* focused = new QPushButton(QStringLiteral("Exit"), &d);
+        for (QPushButton* b : {preset, focused})
             b->setAutoDefault(false);
+        preset->setDefault(withdefault);
         auto* lay = new QVBoxLayout(&d);
-        lay->addWidget(save);
-        lay->addWidget(leave);
-        int saves = 0, leaves = 0;
-        connect(save, &QPushButton::clicked, &d, [&] { ++saves; });
-        connect(leave, &QPushButton::clicked, &d, [&] { ++leaves; });
+        lay->addWidget(preset);
+        lay->addWidget(focused);
+        int presets = 0, focuseds = 0;
+        connect(preset, &QPushButton::clicked, &d, [&] { ++presets; });
+        connect(focused, &QPushButton::clicked, &d, [&] { ++focuseds; });
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        leave->setFocus();
-        QTest::keyClick(leave, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(leaves, 1);
-        QCOMPARE(saves, 0);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(presets, withdefault ? 1 : 0);
+        QCOMPARE(focuseds, withdefault ? 0 : 1);
     }
-    // Enter stays where Qt puts it: with a dialog's default button, and with a box that has the focus.
+    // Enter stays with a box that has the focus.
     void enterleftalone()
     {
-        QDialog d;
-        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
-        auto* other = new QPushButton(QStringLiteral("Other"), &d);
-        other->setAutoDefault(false);
-        ok->setDefault(true);
-        auto* lay = new QVBoxLayout(&d);
-        lay->addWidget(ok);
-        lay->addWidget(other);
-        int oks = 0, others = 0;
-        connect(ok, &QPushButton::clicked, &d, [&] { ++oks; });
-        connect(other, &QPushButton::clicked, &d, [&] { ++others; });
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
-        other->setFocus();
-        QTest::keyClick(other, Qt::Key_Return);
-        QCOMPARE(oks, 1);
-        QCOMPARE(others, 0);
-
         golferform form;
         auto* entry = new QLineEdit(&form);
         form.layout()->addWidget(entry);
