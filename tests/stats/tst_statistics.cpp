@@ -6,6 +6,7 @@
 #include "seasonfixture.h"
 
 #include "core/globals.h"
+#include "core/workspace.h"
 #include "forms/golfers/playerlookup.h"
 #include "forms/golfers/pmaintenance.h"
 #include "forms/shell/printscreen.h"
@@ -19,7 +20,9 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -281,27 +284,37 @@ void tst_statistics::listsshowwhole_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("course"); // the course column
-    QTest::newRow("last 5 rounds") << 0 << "curstat" << 1;
-    QTest::newRow("top 10") << 1 << "curstat2" << 1;
-    QTest::newRow("top 3 this year") << 1 << "curstat3" << 1;
-    QTest::newRow("best") << 2 << "best" << 2;
-    QTest::newRow("worst") << 2 << "worst" << 1;
+    QTest::addColumn<int>("ties");   // further rounds tied with it, outgrowing the top lists
+    QTest::newRow("last 5 rounds") << 0 << "curstat" << 1 << 0;
+    QTest::newRow("top 10") << 1 << "curstat2" << 1 << 0;
+    QTest::newRow("top 10 with its scroll bar") << 1 << "curstat2" << 1 << 14;
+    QTest::newRow("top 3 this year") << 1 << "curstat3" << 1 << 0;
+    QTest::newRow("top 3 with its scroll bar") << 1 << "curstat3" << 1 << 14;
+    QTest::newRow("best") << 2 << "best" << 2 << 0;
+    QTest::newRow("worst") << 2 << "worst" << 1 << 0;
 }
 
 // A course name of 34 characters shows whole in every list, as does every title, and no list is
-// wider than it shows.
+// wider than it shows; in the work area, with the scroll bar that ties bring too.
 void tst_statistics::listsshowwhole()
 {
     QFETCH(int, page);
     QFETCH(QString, list);
     QFETCH(int, course);
+    QFETCH(int, ties);
     const QString name = QStringLiteral("Kestrel Park Municipal Golf Course");
     fixture::put(*m_set, "courseinfo", {{"course", "000103"}, {"name", name}, {"par", 72}, {"wpar", 72}});
     season::post(*m_set, season::ann, {7, QDate(year, 6, 20), 18, 72, 88, QStringLiteral("000103"), name,
                                        season::fours(5), 3, 4, 33});
+    for (int r = 1; r <= ties; ++r) // tied for the first place
+        season::post(*m_set, season::ann, {7 + r, QDate(year, 6, 20).addDays(r), 18, 72, 70, QStringLiteral("000103"), name,
+                                           season::fours(4), 9, 9, 30});
+    QMdiArea area; // the main window's
+    area.resize(800, 560);
+    area.show();
+    workspace::setarea(&area);
     statistics* w = statistics::open(season::ann);
     QVERIFY(w);
-    w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     child<QTabWidget>(w, "pages")->setCurrentIndex(page);
     auto* v = child<QTableView>(w, qPrintable(list));
@@ -313,6 +326,9 @@ void tst_statistics::listsshowwhole()
     for (int c = 0; c < h->count(); ++c)
         QVERIFY2(h->sectionSize(c) >= h->sectionSizeHint(c), qPrintable(v->model()->headerData(c, Qt::Horizontal).toString()));
     QVERIFY(h->length() <= v->viewport()->width());
+    QCOMPARE(v->verticalScrollBar()->isVisible(), ties > 0);
+    workspace::close(w);
+    workspace::setarea(nullptr);
 }
 
 void tst_statistics::listskeys_data()

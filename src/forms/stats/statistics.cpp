@@ -244,7 +244,9 @@ statistics::statistics(opening o, int year, QWidget* parent)
     v->setContentsMargins(6, 6, 6, 6);
     v->addWidget(m_pages, 1);
     v->addLayout(bar);
-    resize(780, 490);
+    // As wide as the work area lets it be (its frame within the area's 800 pixels): the top lists
+    // need the room for a course name of 34 characters beside the scroll bar that ties bring.
+    resize(800, 490);
     refill();
 }
 
